@@ -1,0 +1,83 @@
+// The conversion procedure that every compute button runs.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace welmiar {
+
+enum class Op { Multiply, Divide };
+
+// One row of a conversion table: from `source` to `target`, apply `op` with
+// `constant` (the double nearest to the decimal literal the table is written
+// with).  Names are UTF-8 and equal to entries of the page's unit lists.
+struct ConversionRow {
+  const char* source;
+  const char* target;
+  Op op;
+  double constant;
+};
+
+// A page's rows in the order the table step tests them.
+using ConversionTable = std::span<const ConversionRow>;
+
+// The comma notice: text and caption of the information box that asks for a
+// comma when the input holds a full stop.
+inline constexpr std::string_view kCommaNotice = "Proszę używać przecinka zamiast kropki :)";
+inline constexpr std::string_view kProgramTitle = "Welmiar";
+
+// What the procedure uses of a converter page.  The window, the command line
+// and the tests each provide one.
+class ConversionPage {
+ public:
+  virtual ~ConversionPage() = default;
+  // The texts the two unit lists show (their selected entries).
+  virtual std::string firstUnitText() const = 0;
+  virtual std::string secondUnitText() const = 0;
+  // Selected positions, counted from 0 (-1 when nothing is selected).
+  virtual int firstUnitIndex() const = 0;
+  virtual int secondUnitIndex() const = 0;
+  // Position of the first entry whose whole text equals `name` when letter
+  // case is disregarded, searching from the top; -1 when there is none.
+  virtual int findInFirstUnits(std::string_view name) const = 0;
+  virtual int findInSecondUnits(std::string_view name) const = 0;
+  virtual std::string inputText() const = 0;
+  virtual void setResultText(const std::string& text) = 0;
+  // Shows the comma notice and returns once it has been closed.
+  virtual void showCommaNotice() = 0;
+};
+
+// Runs the conversion procedure on a page with its table:
+//   1. a full stop anywhere in the input shows the comma notice, then goes on;
+//   2. when both lists show the same text, the result is SameUnitConvert of
+//      the input; its errors leave this function;
+//   3. the table step: the row whose source and target are the selected
+//      entries converts ReadNumber(input) by one multiplication or division
+//      and writes WriteNumber of it into the result.  Every error of this step
+//      (no number, a result beyond the double range) is dropped and leaves
+//      the result as it was.
+// Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35".
+void Convert(ConversionPage& page, ConversionTable table);
+
+// The table step's arithmetic on its own: `value` op `constant`, rounded to
+// a double.  Throws EOverflow when the result is beyond the double range.
+double ApplyRow(const ConversionRow& row, double value);
+
+// Letter-case-blind exact search of `name` among `items` (UTF-8): the
+// position of the first entry equal to it, or -1.
+template <typename Range>
+int FindStringExact(const Range& items, std::string_view name);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+template <typename Range>
+int FindStringExact(const Range& items, std::string_view name) {
+  int i = 0;
+  for (const auto& item : items) {
+    if (EqualsIgnoringCase(std::string_view(item), name)) return i;
+    ++i;
+  }
+  return -1;
+}
+
+}  // namespace welmiar

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # running under a display-less test machine, screenshots, fonts
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+  # packaging checks
+  desktop-file-utils appstream dpkg-dev file
+  # hardening: fuzzers and sanitizers, memory checks
+  clang libclang-rt-14-dev valgrind
+  # the engine built for aarch64 and run under emulation
+  g++-aarch64-linux-gnu qemu-user
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "deps: these packages are missing: ${missing[*]}" >&2
+    echo "deps: run this script as root (or install them) and try again" >&2
+    exit 1
+  fi
+  echo "deps: installing ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
