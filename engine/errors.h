@@ -45,10 +45,10 @@ class EVariantError : public Exception {
  public:
   using Exception::Exception;
 };
-#define WELMIAR_VARIANT_ERROR(Name)          \
-  class Name : public EVariantError {        \
-   public:                                   \
-    using EVariantError::EVariantError;      \
+#define WELMIAR_VARIANT_ERROR(Name)     \
+  class Name : public EVariantError {   \
+   public:                              \
+    using EVariantError::EVariantError; \
   };
 WELMIAR_VARIANT_ERROR(EVariantTypeCastError)
 WELMIAR_VARIANT_ERROR(EVariantOverflowError)
