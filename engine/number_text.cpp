@@ -93,7 +93,7 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   while (big > 9) {
     step(9 * 512);
     big -= 9;
-    if (v.v == 0) return v;
+    if (ext::IsZero(v)) return v;
   }
   if (big != 0) step(static_cast<int>(512 * big));
   return v;
@@ -157,7 +157,7 @@ ReadResult Read(std::string_view text, double& value) {
   v = ScaleByPowerOfTen(v, exponent - fractionDigits);
   if (ext::IsInfinite(v)) return ReadResult::NotANumber;
   // Step 4: the sign (exact, so it may come before the rounding).
-  if (negative) v.v = -v.v;
+  if (negative) v = ext::Negate(v);
   // Step 6: round to double.
   double d;
   if (!ext::ToDouble(v, d)) throw EOverflow();
