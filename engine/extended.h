@@ -25,9 +25,9 @@ inline Extended FromDouble(double x) {
 inline Extended FromInteger(std::uint64_t n) {
   return {static_cast<long double>(n)};
 }
-inline bool IsInfinite(Extended x) {
-  return std::isinf(x.v);
-}
+inline bool IsInfinite(Extended x) { return std::isinf(x.v); }
+inline bool IsZero(Extended x) { return x.v == 0; }
+inline Extended Negate(Extended x) { return {-x.v}; }
 
 // v × 10, then + digit: two operations, each rounded (the x87 unit rounds
 // every result to the 64-bit significand; nothing is fused).
