@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch folder and inspects it
+# with dpkg-deb: its name, its control fields, its file list and its programs.
+# Usage: check_deb.sh BUILD_DIR OUT_DIR EXPECTED_FILES VERSION
+set -uo pipefail
+
+build=$1
+out=$2
+expected=$3
+version=$4
+errors=0
+fail() {
+  echo "FAIL: $*" >&2
+  errors=$((errors + 1))
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+if ! log=$(cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" 2>&1); then
+  echo "$log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+
+arch=$(dpkg --print-architecture)
+deb=$out/welmiar_${version}_${arch}.deb
+if [ ! -f "$deb" ]; then
+  echo "FAIL: no $(basename "$deb"); cpack made: $(cd "$out" && ls ./*.deb 2>/dev/null)" >&2
+  exit 1
+fi
+
+# --- control fields ----------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "welmiar" ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', expected '$version'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = "utils" ] || fail "Section is '$(field Section)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+  fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+description=$(field Description)
+[ "$(echo "$description" | wc -l)" -ge 2 ] ||
+  fail "Description has no extended part: '$description'"
+# CPack writes quotes in the description file as XML entities, which dpkg shows as is.
+[[ "$description" != *'&'*';'* ]] || fail "Description holds character entities: '$description'"
+# Dependencies computed from the binaries carry minimum versions.
+depends=$(field Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  [[ ", $depends" =~ ,\ "$library"\ \(\>=\ [^\)]+\) ]] ||
+    fail "Depends lacks a versioned $library: '$depends'"
+done
+
+# --- contents ----------------------------------------------------------------
+listing=$(dpkg-deb -c "$deb")
+outside=$(echo "$listing" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "entries outside /usr: $outside"
+owners=$(echo "$listing" | awk '$2 != "root/root" {print $6}')
+[ -z "$owners" ] || fail "entries not owned by root/root: $owners"
+files=$(echo "$listing" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
+wanted=$(grep -v -e '^#' -e '^$' "$expected" | LC_ALL=C sort)
+if [ "$files" != "$wanted" ]; then
+  fail "package files differ from $expected (< expected, > in the package):"
+  diff <(echo "$wanted") <(echo "$files") | grep '^[<>]' >&2
+fi
+
+# --- programs as packaged ----------------------------------------------------
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+for program in welmiar welmiar-cli; do
+  path=$root/usr/bin/$program
+  [ -f "$path" ] || continue
+  # A search path into the build tree would make the installed program load
+  # the wrong libraries or none at all.
+  rpath=$(readelf -d "$path" | grep -E 'RPATH|RUNPATH')
+  [ -z "$rpath" ] || fail "$program carries a library search path: $rpath"
+  file -b "$path" | grep -q ', stripped' || fail "$program is not stripped: $(file -b "$path")"
+  missing=$(ldd "$path" 2>&1 | grep 'not found')
+  [ -z "$missing" ] || fail "$program needs libraries that are not found: $missing"
+done
+
+if [ "$errors" -ne 0 ]; then
+  echo "$errors problem(s) in $deb" >&2
+  exit 1
+fi
+echo "$(basename "$deb") is well formed"
