@@ -1,0 +1,184 @@
+// The conversion procedure's paths, on a small page of its own.
+#include "engine/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/memory_page.h"
+#include "engine/number_text.h"
+
+namespace welmiar {
+namespace {
+
+const std::vector<std::string> kUnits = {"cal", "centymetr", "kilometr", "milimetr", "mila lądowa"};
+constexpr ConversionRow kRows[] = {
+    {"cal", "centymetr", Op::Multiply, 2.54},        {"centymetr", "cal", Op::Divide, 2.54},
+    {"kilometr", "milimetr", Op::Multiply, 1000000}, {"mila lądowa", "cal", Op::Multiply, 63360},
+    {"cal", "mila lądowa", Op::Divide, 63360},
+};
+constexpr ConversionTable kTable{kRows};
+
+class Procedure : public ::testing::Test {
+ protected:
+  void SetUp() override { SetSeparators({U',', U'\u00A0'}); }
+  void TearDown() override { SetSeparators(kDefaultSeparators); }
+  MemoryPage page{kUnits, 0, 1};
+};
+
+TEST_F(Procedure, TableStepConvertsTheSelectedPair) {
+  const struct {
+    int first, second;
+    const char* input;
+    const char* result;
+  } cases[] = {
+      {0, 1, "1", "2,54"},
+      {0, 1, "2,5", "6,35"},
+      {1, 0, "1", "0,393700787401575"},
+      {4, 0, "2,5", "158400"},
+      {0, 4, "1", "1,57828282828283E-5"},
+      {2, 3, "2,5", "2500000"},
+      {0, 1, "  -2,5e0 ", "-6,35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    page.select(c.first, c.second);
+    page.setInput(c.input);
+    Convert(page, kTable);
+    EXPECT_EQ(page.result(), c.result);
+    EXPECT_EQ(page.commaNotices(), 0);
+  }
+}
+
+TEST_F(Procedure, TableStepFailuresAreSilentAndKeepTheResult) {
+  page.setInput("1");
+  Convert(page, kTable);
+  ASSERT_EQ(page.result(), "2,54");
+  for (const char* input : {"abc", "", "2.5", "1\u00A0000", "1e400", "1e5000"}) {
+    SCOPED_TRACE(input);
+    page.setInput(input);
+    EXPECT_NO_THROW(Convert(page, kTable));
+    EXPECT_EQ(page.result(), "2,54");
+  }
+  // A product beyond the double range is an error of the step too.
+  page.select(2, 3);
+  page.setInput("1E305");
+  EXPECT_NO_THROW(Convert(page, kTable));
+  EXPECT_EQ(page.result(), "2,54");
+  // A pair without a row changes nothing either.
+  page.select(1, 2);
+  page.setInput("1");
+  Convert(page, kTable);
+  EXPECT_EQ(page.result(), "2,54");
+}
+
+TEST_F(Procedure, FullStopShowsTheNoticeOnceAndGoesOn) {
+  page.setInput("1");
+  Convert(page, kTable);
+  page.setInput("2.5.1");
+  Convert(page, kTable);
+  EXPECT_EQ(page.commaNotices(), 1);
+  EXPECT_EQ(page.result(), "2,54");  // no number with the comma as separator
+
+  // With the full stop as separator the notice still comes, and then the
+  // value converts.
+  SetSeparators({U'.', U','});
+  page.setInput("2.5");
+  Convert(page, kTable);
+  EXPECT_EQ(page.commaNotices(), 2);
+  EXPECT_EQ(page.result(), "6.35");
+}
+
+TEST_F(Procedure, StepsAfterTheNoticeReadThePageAsItIsThen) {
+  // While the notice is open the user fixes the input and picks other units.
+  page.onCommaNotice([](MemoryPage& p) {
+    p.setInput("2,5");
+    p.select(4, 0);
+  });
+  page.setInput("2.5");
+  Convert(page, kTable);
+  EXPECT_EQ(page.result(), "158400");
+}
+
+TEST_F(Procedure, SameUnitPathWritesTheValueBack) {
+  page.select(3, 3);
+  for (const auto& [input, result] : std::vector<std::pair<const char*, const char*>>{
+           {"1", "1"}, {"2,50", "2,5"}, {" 0,00001 ", "1E-5"}, {"-0", "0"}}) {
+    page.setInput(input);
+    Convert(page, kTable);
+    EXPECT_EQ(page.result(), result);
+  }
+}
+
+TEST_F(Procedure, SameUnitErrorsLeaveTheProcedureAndKeepTheResult) {
+  page.select(0, 0);
+  page.setInput("1");
+  Convert(page, kTable);
+  ASSERT_EQ(page.result(), "1");
+  page.setInput("abc");
+  try {
+    Convert(page, kTable);
+    ADD_FAILURE() << "no error";
+  } catch (const EVariantTypeCastError& e) {
+    EXPECT_STREQ(e.what(), "Could not convert variant of type (String) into type (Double)");
+  }
+  EXPECT_EQ(page.result(), "1");
+  page.setInput("1e400");
+  EXPECT_THROW(Convert(page, kTable), EOverflow);
+  EXPECT_EQ(page.result(), "1");
+}
+
+TEST_F(Procedure, SwitchingBackToOneUnitReplacesTheTableResult) {
+  page.setInput("1");
+  Convert(page, kTable);
+  ASSERT_EQ(page.result(), "2,54");
+  page.select(0, 0);
+  Convert(page, kTable);
+  EXPECT_EQ(page.result(), "1");
+}
+
+// A page whose lists differ in letter case from the table's names, and one
+// that counts how often the input is read.
+class CountingPage : public MemoryPage {
+ public:
+  using MemoryPage::MemoryPage;
+  std::string inputText() const override {
+    ++reads;
+    return MemoryPage::inputText();
+  }
+  mutable int reads = 0;
+};
+
+TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
+  CountingPage upper({"CAL", "Centymetr", "KILOMETR", "Milimetr", "MILA LĄDOWA"}, 4, 0, "1");
+  Convert(upper, kTable);
+  EXPECT_EQ(upper.result(), "63360");
+  // Every row is tested, but the input is read only for the one that applies
+  // (plus once for the full-stop check).
+  EXPECT_EQ(upper.reads, 2);
+}
+
+TEST(FindStringExact, FoldsLetterCaseAndMatchesWholeTexts) {
+  const std::vector<std::string> items = {"metr", "mila lądowa", "Żuraw", "metr"};
+  EXPECT_EQ(FindStringExact(items, "metr"), 0);  // the first of two
+  EXPECT_EQ(FindStringExact(items, "METR"), 0);
+  EXPECT_EQ(FindStringExact(items, "MILA LĄDOWA"), 1);
+  EXPECT_EQ(FindStringExact(items, "żURAW"), 2);
+  EXPECT_EQ(FindStringExact(items, "met"), -1);
+  EXPECT_EQ(FindStringExact(items, "metry"), -1);
+  EXPECT_EQ(FindStringExact(items, ""), -1);
+  EXPECT_EQ(FindStringExact(items, "\xFF"), -1);
+  EXPECT_TRUE(EqualsIgnoringCase("\xFF", "\xFF"));
+  EXPECT_FALSE(EqualsIgnoringCase("\xFF", "\xFE"));
+}
+
+TEST(ApplyRow, MultipliesOrDividesOnceAndReportsOverflow) {
+  EXPECT_EQ(ApplyRow({"a", "b", Op::Multiply, 0.1}, 3), 3 * 0.1);
+  EXPECT_EQ(ApplyRow({"a", "b", Op::Divide, 0.1}, 3), 3 / 0.1);
+  EXPECT_THROW(ApplyRow({"a", "b", Op::Multiply, 1e10}, 1e300), EOverflow);
+  EXPECT_EQ(ApplyRow({"a", "b", Op::Divide, 1e10}, 1e-320), 0.0);  // underflow is fine
+}
+
+}  // namespace
+}  // namespace welmiar

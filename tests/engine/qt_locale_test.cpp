@@ -1,0 +1,79 @@
+// The regional settings as Qt reports them; run with LC_ALL=pl_PL.UTF-8.
+#include "engine/qt_locale.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/errors.h"
+#include "engine/number_text.h"
+
+namespace welmiar {
+namespace {
+
+class PolishLocale : public ::testing::Test {
+ protected:
+  void SetUp() override { UseSystemRegionalSettings(); }
+  void TearDown() override {
+    SetLocaleReader(nullptr);
+    SetSeparators(kDefaultSeparators);
+  }
+};
+
+TEST_F(PolishLocale, SeparatorsAreCommaAndNoBreakSpace) {
+  EXPECT_EQ(CurrentSeparators().decimal, U',');
+  EXPECT_EQ(CurrentSeparators().thousands, U'\u00A0');
+  EXPECT_EQ(WriteNumber(2.5), "2,5");
+}
+
+TEST_F(PolishLocale, LocaleReadingFollowsItsContract) {
+  struct Case {
+    const char* text;
+    std::uint32_t code;
+    double value;
+  };
+  const Case cases[] = {
+      {"2,5", 0, 2.5},
+      {"-2,5", 0, -2.5},
+      {"1\u00A0000", 0, 1000},  // what the spinner writes
+      {"32\u00A0767", 0, 32767},
+      {"1\u00A0234\u00A0567,5", 0, 1234567.5},
+      {"10\u00A0000", 0, 10000},
+      {"1e400", locale_code::kOverflow, 0},
+      {"-1e400", locale_code::kOverflow, 0},
+      {"inf", locale_code::kTypeMismatch, 0},
+      {"nan", locale_code::kTypeMismatch, 0},
+      {"abc", locale_code::kTypeMismatch, 0},
+      {"", locale_code::kTypeMismatch, 0},
+      {"2.5", locale_code::kTypeMismatch, 0},
+      {"1\u00A000", locale_code::kTypeMismatch, 0},       // a group of two
+      {"1\u00A00000", locale_code::kTypeMismatch, 0},     // a group of four
+      {"12345\u00A0678", locale_code::kTypeMismatch, 0},  // too many leading digits
+      {"1\u00A0000\u00A0", locale_code::kTypeMismatch, 0},
+      {"\xFF", locale_code::kTypeMismatch, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double v = -1;
+    EXPECT_EQ(ReadWithSystemLocale(c.text, v), c.code);
+    if (c.code == 0) EXPECT_EQ(v, c.value);
+  }
+}
+
+TEST_F(PolishLocale, SameUnitConversion) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2,50", "2,5"}, {"1", "1"},  {"1\u00A0000", "1000"},
+      {"1e-400", "0"},  // refused by the locale, read by the grammar
+      {",", "0"},      {"5e", "5"},
+  };
+  for (const auto& [in, out] : cases) {
+    SCOPED_TRACE(in);
+    EXPECT_EQ(SameUnitConvert(in), out);
+  }
+  for (const char* bad : {"abc", "inf", "nan", "2.5", ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(SameUnitConvert(bad), EVariantTypeCastError);
+  }
+  EXPECT_THROW(SameUnitConvert("1e400"), EOverflow);
+}
+
+}  // namespace
+}  // namespace welmiar
