@@ -1,0 +1,37 @@
+// Mass page: gram, funt, kilogram, tona, uncja.  The pound is 453.592 g and the
+// ounce 28.34953 g on this page, yet a pound is exactly 16 ounces: the two
+// do not agree, and each row keeps its own constant.
+#include "tables/pages.h"
+
+namespace welmiar {
+
+// In the order the conversion procedure tests the rows.
+constexpr ConversionRow kMassRows[] = {
+    {"funt", "gram", Op::Multiply, 453.592},
+    {"gram", "funt", Op::Divide, 453.592},
+    {"funt", "kilogram", Op::Multiply, 0.453592},
+    {"kilogram", "funt", Op::Divide, 0.453592},
+    {"funt", "tona", Op::Multiply, 0.000453592},
+    {"tona", "funt", Op::Divide, 0.000453592},
+    // Exactly 16, not 453.592 / 28.34953; the reverse row multiplies by 1/16.
+    {"funt", "uncja", Op::Multiply, 16},
+    {"uncja", "funt", Op::Multiply, 0.0625},
+    {"gram", "kilogram", Op::Multiply, 0.001},
+    {"kilogram", "gram", Op::Divide, 0.001},
+    {"gram", "tona", Op::Multiply, 0.000001},
+    {"tona", "gram", Op::Divide, 0.000001},
+    {"uncja", "gram", Op::Multiply, 28.34953},
+    {"gram", "uncja", Op::Divide, 28.34953},
+    {"kilogram", "tona", Op::Multiply, 0.001},
+    {"tona", "kilogram", Op::Divide, 0.001},
+    // 1000 / 28.34953 rounded to 15 digits.
+    {"kilogram", "uncja", Op::Multiply, 35.2739533953473},
+    {"uncja", "kilogram", Op::Divide, 35.2739533953473},
+    // 1000000 / 28.34953 rounded to 15 digits.
+    {"tona", "uncja", Op::Multiply, 35273.9533953473},
+    {"uncja", "tona", Op::Divide, 35273.9533953473},
+};
+
+const ConversionTable kMassTable{kMassRows};
+
+}  // namespace welmiar

@@ -1,0 +1,44 @@
+// Pressure page: 1 hektopascal is exactly 0.75 mmHg on this page, so an
+// atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.
+#include "tables/pages.h"
+
+namespace welmiar {
+
+// In the order the conversion procedure tests the rows.
+constexpr ConversionRow kPressureRows[] = {
+    {"atmosfera", "bar", Op::Multiply, 1.01325},
+    {"bar", "atmosfera", Op::Divide, 1.01325},
+    {"atmosfera", "hektopascal", Op::Multiply, 1013.25},
+    {"hektopascal", "atmosfera", Op::Divide, 1013.25},
+    {"atmosfera", "kilopascal", Op::Multiply, 101.325},
+    {"kilopascal", "atmosfera", Op::Divide, 101.325},
+    {"atmosfera", "milimetry słupa rtęci", Op::Multiply, 759.9375},
+    {"milimetry słupa rtęci", "atmosfera", Op::Divide, 759.9375},
+    {"atmosfera", "pascal", Op::Multiply, 101325},
+    {"pascal", "atmosfera", Op::Divide, 101325},
+    {"bar", "hektopascal", Op::Multiply, 1000},
+    {"hektopascal", "bar", Op::Divide, 1000},
+    {"bar", "kilopascal", Op::Multiply, 100},
+    {"kilopascal", "bar", Op::Divide, 100},
+    {"bar", "milimetry słupa rtęci", Op::Multiply, 750},
+    {"milimetry słupa rtęci", "bar", Op::Divide, 750},
+    {"bar", "pascal", Op::Multiply, 100000},
+    {"pascal", "bar", Op::Divide, 100000},
+    {"hektopascal", "kilopascal", Op::Multiply, 0.1},
+    {"kilopascal", "hektopascal", Op::Divide, 0.1},
+    {"hektopascal", "milimetry słupa rtęci", Op::Multiply, 0.75},
+    {"milimetry słupa rtęci", "hektopascal", Op::Divide, 0.75},
+    {"hektopascal", "pascal", Op::Multiply, 100},
+    {"pascal", "hektopascal", Op::Divide, 100},
+    {"kilopascal", "milimetry słupa rtęci", Op::Multiply, 7.5},
+    {"milimetry słupa rtęci", "kilopascal", Op::Divide, 7.5},
+    {"kilopascal", "pascal", Op::Multiply, 1000},
+    {"pascal", "kilopascal", Op::Divide, 1000},
+    // 400/3 rounded to 15 digits; the reverse row divides by it too.
+    {"milimetry słupa rtęci", "pascal", Op::Multiply, 133.333333333333},
+    {"pascal", "milimetry słupa rtęci", Op::Divide, 133.333333333333},
+};
+
+const ConversionTable kPressureTable{kPressureRows};
+
+}  // namespace welmiar
