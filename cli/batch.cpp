@@ -1,0 +1,132 @@
+// --batch: one conversion per input line, streamed.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/utf8.h"
+#include "engine/conversion.h"
+
+namespace welmiar::cli {
+
+namespace {
+
+// Longest line that is read; longer lines are reported and skipped, so that
+// memory stays bounded whatever comes in.
+constexpr std::size_t kMaxLine = 1 << 20;
+
+class Batch {
+ public:
+  Batch(const UnitIndex& units, FdWriter& out, FdWriter& err)
+      : m_units(units), m_out(out), m_err(err) {
+    for (const PageDescription& page : units.pages()) {
+      m_pages.push_back(std::make_unique<CliPage>(page));
+    }
+  }
+
+  void line(std::string_view text, bool overlong) {
+    ++m_lineNo;
+    if (overlong) {
+      fail("line longer than " + std::to_string(kMaxLine) + " bytes");
+    } else {
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      convert(text);
+    }
+  }
+
+  bool allConverted() const { return m_failures == 0; }
+
+ private:
+  void convert(std::string_view text) {
+    if (!IsValidUtf8(text)) return fail("not valid UTF-8");
+    const std::size_t tab1 = text.find('\t');
+    const std::size_t tab2 = tab1 == text.npos ? text.npos : text.find('\t', tab1 + 1);
+    if (tab2 == text.npos || text.find('\t', tab2 + 1) != text.npos) {
+      if (text.empty()) return fail("empty line; expected VALUE<TAB>FROM<TAB>TO");
+      const auto fields = std::count(text.begin(), text.end(), '\t') + 1;
+      return fail("expected 3 fields VALUE<TAB>FROM<TAB>TO, found " + std::to_string(fields));
+    }
+    const std::string_view value = text.substr(0, tab1);
+    const std::string_view from = text.substr(tab1 + 1, tab2 - tab1 - 1);
+    const std::string_view to = text.substr(tab2 + 1);
+
+    const UnitPair pair = m_units.resolve(from, to);
+    if (pair.status != UnitPair::Status::Ok) return failUnits(pair);
+
+    CliPage& page = *m_pages[pair.page];
+    page.prepare(pair.first, pair.second, value);
+    const bool converted = ConvertOnPage(page, m_message);
+    if (page.commaNoticeShown()) message(kCommaNotice);
+    if (!converted) return fail(m_message);
+    m_out.append(page.result());
+    m_out.put('\n');
+  }
+
+  void failUnits(const UnitPair& pair) {
+    std::string text = pair.problem;
+    if (pair.pagesToShow.size() == m_units.pages().size()) {
+      text += " (welmiar-cli --list shows every unit)";
+    } else {
+      const char* separator = " (";
+      for (int p : pair.pagesToShow) {
+        text += separator;
+        text += PageUnitsLine(m_units.pages()[p]);
+        separator = "; ";
+      }
+      text += ')';
+    }
+    fail(text);
+  }
+
+  void fail(std::string_view reason) {
+    ++m_failures;
+    message(reason);
+    m_out.put('\n');
+  }
+
+  // "welmiar-cli: line 12: <text>" on standard error.
+  void message(std::string_view text) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, m_lineNo).ptr;
+    m_err.append(kProgramName);
+    m_err.append(": line ");
+    m_err.append(std::string_view(digits, end - digits));
+    m_err.append(": ");
+    m_err.append(text);
+    m_err.put('\n');
+  }
+
+  const UnitIndex& m_units;
+  FdWriter& m_out;
+  FdWriter& m_err;
+  std::vector<std::unique_ptr<CliPage>> m_pages;
+  std::uint64_t m_lineNo = 0;
+  std::uint64_t m_failures = 0;
+  std::string m_message;
+};
+
+}  // namespace
+
+int RunBatch(const UnitIndex& units, int in, FdWriter& out, FdWriter& err) {
+  Batch batch(units, out, err);
+  // Results leave in large blocks; when the input pauses (an interactive
+  // user, a slow producer) everything so far goes out before waiting.
+  LineReader reader(in, kMaxLine, [&] {
+    if ((out.pending() || err.pending()) && !InputReady(in)) {
+      out.flush();
+      err.flush();
+    }
+  });
+  std::string_view text;
+  bool overlong = false;
+  while (reader.next(text, overlong)) batch.line(text, overlong);
+  out.flush();
+  err.flush();
+  return batch.allConverted() ? kExitOk : kExitFailed;
+}
+
+}  // namespace welmiar::cli
