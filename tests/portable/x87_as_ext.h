@@ -1,0 +1,9 @@
+// Makes the x87 reference the arithmetic of the number rules, for a second
+// build of the rules that the tests and the benchmark compare against.
+#pragma once
+
+#include "tests/portable/x87_extended.h"
+
+namespace welmiar {
+namespace ext = x87;
+}  // namespace welmiar
