@@ -1,0 +1,105 @@
+// The command line's batch mode on any input: lines VALUE<TAB>FROM<TAB>TO
+// read from a descriptor, one output line for each, reasons on the error
+// descriptor.  Polish regional settings through Qt, as the command line runs.
+//
+// Properties: one output line for every input line; an output line is empty
+// (the line failed) or a result text; the exit status is 0 exactly when no
+// line failed, else 1; every error line names its input line; nothing else
+// is thrown.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/cli.h"
+#include "engine/qt_locale.h"
+#include "fuzz/fuzz_check.h"
+#include "tables/pages.h"
+
+using namespace welmiar;
+using welmiar::fuzz::Fail;
+
+namespace {
+
+int g_in = -1, g_out = -1, g_err = -1;
+
+int MemoryFile(const char* name) {
+  const int fd = memfd_create(name, 0);
+  if (fd < 0) Fail("memfd_create");
+  return fd;
+}
+
+void Reset(int fd) {
+  if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) Fail("cannot reset a memory file");
+}
+
+std::string Contents(int fd) {
+  std::string text;
+  if (lseek(fd, 0, SEEK_SET) != 0) Fail("lseek");
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+std::size_t CountLines(std::string_view text) {
+  std::size_t lines = 0;
+  for (char c : text) lines += c == '\n';
+  if (!text.empty() && text.back() != '\n') ++lines;  // a last line without "\n"
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (!qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "pl_PL.UTF-8");
+  UseSystemRegionalSettings();
+  g_in = MemoryFile("in");
+  g_out = MemoryFile("out");
+  g_err = MemoryFile("err");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const cli::UnitIndex units(ConverterPages());
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  Reset(g_in);
+  Reset(g_out);
+  Reset(g_err);
+  if (size && write(g_in, data, size) != static_cast<ssize_t>(size)) Fail("write");
+  if (lseek(g_in, 0, SEEK_SET) != 0) Fail("lseek");
+
+  int status;
+  {
+    cli::FdWriter out(g_out);
+    cli::FdWriter err(g_err);
+    status = cli::RunBatch(units, g_in, out, err);
+  }
+  const std::string out = Contents(g_out);
+  const std::string err = Contents(g_err);
+
+  if (!out.empty() && out.back() != '\n') Fail("output does not end with a new line", out);
+  if (CountLines(out) != CountLines(input)) Fail("not one output line per input line", input);
+  bool failed = false;
+  for (std::size_t begin = 0; begin < out.size();) {
+    const std::size_t end = out.find('\n', begin);
+    const std::string_view line(out.data() + begin, end - begin);
+    if (line.empty()) {
+      failed = true;
+    } else {
+      fuzz::CheckResultText(line, CurrentSeparators());
+    }
+    begin = end + 1;
+  }
+  if (status != (failed ? cli::kExitFailed : cli::kExitOk)) Fail("exit status", input);
+  if (failed && err.empty()) Fail("a line failed without a reason", input);
+  for (std::size_t begin = 0; begin < err.size();) {
+    const std::size_t end = err.find('\n', begin);
+    if (end == err.npos) Fail("error output does not end with a new line", err);
+    if (err.compare(begin, 18, "welmiar-cli: line ") != 0) Fail("error line format", err);
+    begin = end + 1;
+  }
+  return 0;
+}

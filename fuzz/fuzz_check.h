@@ -1,0 +1,109 @@
+// Checks shared by the fuzz targets: what every result text and every error
+// of the number rules must look like, whatever the input.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/number_text.h"
+
+namespace welmiar::fuzz {
+
+// Stops the run with a message; libFuzzer then saves the input as a crash.
+[[noreturn]] inline void Fail(const char* what, std::string_view detail = {}) {
+  std::fprintf(stderr, "PROPERTY VIOLATED: %s\n  detail: '%.*s'\n", what,
+               static_cast<int>(detail.size() > 400 ? 400 : detail.size()), detail.data());
+  std::abort();
+}
+
+inline std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Separator settings the targets switch between: the Polish and English
+// ones, a German-style pair, and two non-ASCII decimal separators.
+inline constexpr Separators kSeparatorChoices[] = {
+    {U',', U'\u00A0'}, {U'.', U','}, {U',', U'.'}, {U'\u066B', U'\u066C'}, {U'\u00B7', U' '},
+};
+inline constexpr std::size_t kSeparatorChoiceCount =
+    sizeof kSeparatorChoices / sizeof kSeparatorChoices[0];
+
+// What every text that WriteNumber gives for a finite double must be:
+// [-]digits[<sep>digits][E[-]digits], never empty, never a "+", never the
+// thousands separator, never a zero right before the end of the fraction.
+inline void CheckResultText(std::string_view text, Separators sep) {
+  if (text.empty()) Fail("empty result text");
+  const std::string decimal = Utf8(sep.decimal);
+  const std::string thousands = Utf8(sep.thousands);
+  if (text.find('+') != text.npos) Fail("result holds a '+'", text);
+  if (sep.thousands != sep.decimal && text.find(thousands) != text.npos) {
+    Fail("result holds the thousands separator", text);
+  }
+  std::size_t i = 0;
+  if (text[i] == '-') ++i;
+  const std::size_t mantissaDigits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == mantissaDigits) Fail("result does not start with a digit", text);
+  if (text.substr(i).starts_with(decimal)) {
+    i += decimal.size();
+    const std::size_t fraction = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == fraction) Fail("separator without fraction digits", text);
+    if (text[i - 1] == '0') Fail("trailing zero after the separator", text);
+  }
+  if (i < text.size() && text[i] == 'E') {
+    ++i;
+    if (i < text.size() && text[i] == '-') ++i;
+    const std::size_t exponent = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == exponent) Fail("exponent without digits", text);
+    if (text[exponent] == '0') Fail("exponent with a leading zero", text);
+  }
+  if (i != text.size()) Fail("unexpected character in result", text);
+  // At most 15 significant digits: leading and trailing zeros aside.
+  std::string digits;
+  for (char c : text.substr(0, text.find('E'))) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  const std::size_t last = digits.find_last_not_of('0');
+  if (first != digits.npos && last - first + 1 > 15) Fail("more than 15 significant digits", text);
+}
+
+// The only characters an accepted number text may hold: spaces, signs,
+// digits, "e"/"E" and the decimal separator.
+inline bool OnlyNumberCharacters(std::string_view text, Separators sep) {
+  const std::string decimal = Utf8(sep.decimal);
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i).starts_with(decimal)) {
+      i += decimal.size();
+      continue;
+    }
+    const char c = text[i++];
+    if (!(c == ' ' || c == '+' || c == '-' || c == 'e' || c == 'E' || (c >= '0' && c <= '9'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace welmiar::fuzz
