@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Conversions that give no result (exit 1), units that do not fit (exit 2)
+and wrong usage (exit 2): nothing on standard output, a message on standard error."""
+
+from cli_cases import Checker, cli_path, run
+
+PL = "pl_PL.UTF-8"
+C = "C"
+NOTICE = "welmiar-cli: Proszę używać przecinka zamiast kropki :)\n"
+LENGTH = "Długość: cal, centymetr, decymetr, kilometr, metr, mila lądowa, milimetr, stopa"
+MASS = "Masa: gram, funt, kilogram, tona, uncja"
+ALL_PAGES = [
+    LENGTH,
+    MASS,
+    "Energia: dżul, kilokaloria, kilowatogodzina",
+    "Moc: wat, kilokaloria na sekundę, koń mechaniczny",
+    "Czas: sekunda, minuta, godzina, doba",
+    "Prędkość: kilometr na godzinę, metr na sekundę, mila na godzinę, węzeł, mach,"
+    " prędkość światła",
+    "Powierzchnia: ar, centymetr kwadratowy, hektar, kilometr kwadratowy, metr kwadratowy,"
+    " milimetr kwadratowy",
+    "Komputerowe: bit, bajt, kilobajt, megabajt, gigabajt, kilobit, megabit",
+    "Ciśnienie: atmosfera, bar, hektopascal, pascal, kilopascal, milimetry słupa rtęci",
+    "Objętość: centymetr sześcienny, decymetr sześcienny, galon, litr, metr sześcienny, mililitr",
+]
+
+# (locale, arguments, standard error); exit status 1, nothing on standard output.
+CONVERSION_FAILURES = [
+    (PL, ["abc", "cal", "centymetr"], "welmiar-cli: 'abc' is not a valid floating point value\n"),
+    (PL, ["", "cal", "centymetr"], "welmiar-cli: '' is not a valid floating point value\n"),
+    (PL, ["1 000", "cal", "centymetr"], "welmiar-cli: '1 000' is not a valid floating point value\n"),
+    (PL, ["1e4999", "cal", "centymetr"],
+     "welmiar-cli: '1e4999' is not a valid floating point value\n"),
+    (PL, ["1e400", "cal", "centymetr"], "welmiar-cli: Floating point overflow\n"),
+    # The value is a number, the result is beyond the double range.
+    (PL, ["1E305", "kilometr", "milimetr"], "welmiar-cli: Floating point overflow\n"),
+    # A full stop in Polish: the notice, then the table step cannot read the value.
+    (PL, ["2.5", "cal", "centymetr"],
+     NOTICE + "welmiar-cli: '2.5' is not a valid floating point value\n"),
+    (C, ["2,5", "cal", "centymetr"], "welmiar-cli: '2,5' is not a valid floating point value\n"),
+    # The same-unit path reports its own errors.
+    (PL, ["abc", "metr", "metr"],
+     "welmiar-cli: Could not convert variant of type (String) into type (Double)\n"),
+    (PL, ["2.5", "metr", "metr"],
+     NOTICE + "welmiar-cli: Could not convert variant of type (String) into type (Double)\n"),
+    (PL, ["1e400", "metr", "metr"], "welmiar-cli: Floating point overflow\n"),
+]
+
+# (arguments, standard error); exit status 2.
+UNIT_PROBLEMS = [
+    (["1", "metr", "gram"],
+     "welmiar-cli: 'metr' and 'gram' are on different pages\n  %s\n  %s\n" % (LENGTH, MASS)),
+    (["1", "metry", "cal"], "welmiar-cli: unknown unit 'metry'\n  %s\n" % LENGTH),
+    (["1", "cal", "Metr"], "welmiar-cli: unknown unit 'Metr'\n  %s\n" % LENGTH),
+    (["1", "x", "y"],
+     "welmiar-cli: unknown units 'x' and 'y'\n" + "".join("  %s\n" % p for p in ALL_PAGES)),
+    (["1", "x", "x"],
+     "welmiar-cli: unknown unit 'x'\n" + "".join("  %s\n" % p for p in ALL_PAGES)),
+]
+
+USAGE = ("Usage: welmiar-cli VALUE FROM TO\n"
+         "       welmiar-cli --batch\n"
+         "       welmiar-cli --list | --help | --version\n")
+
+# (arguments, first line of standard error); exit status 2, then the usage text.
+USAGE_ERRORS = [
+    ([], "missing arguments"),
+    (["1"], "expected VALUE FROM TO"),
+    (["1", "cal"], "expected VALUE FROM TO"),
+    (["1", "cal", "centymetr", "metr"], "expected VALUE FROM TO"),
+    (["--frob"], "unknown option '--frob'"),
+    (["--list", "x"], "--list takes no arguments"),
+    (["--version", "1", "2"], "--version takes no arguments"),
+    (["--", "1", "cal"], "expected VALUE FROM TO after --"),
+]
+
+
+def main():
+    binary = cli_path()
+    c = Checker()
+    for locale, args, stderr in CONVERSION_FAILURES:
+        c.expect("%s %r" % (locale, args), run(binary, args, locale), 1, "", stderr)
+    for args, stderr in UNIT_PROBLEMS:
+        c.expect("units %r" % args, run(binary, args, PL), 2, "", stderr)
+    for args, problem in USAGE_ERRORS:
+        c.expect("usage %r" % args, run(binary, args, PL), 2, "",
+                 "welmiar-cli: %s\n%s" % (problem, USAGE))
+    c.finish()
+
+
+if __name__ == "__main__":
+    main()
