@@ -36,7 +36,7 @@ constexpr std::string_view kHelp =
     "             one line for each: the result, or an empty line where the\n"
     "             conversion fails (the reason goes to standard error)\n"
     "  --list     print every page with its units in list order\n"
-    "  --help     print this help\n"
+    "  --help, -h print this help\n"
     "  --version  print the version\n"
     "  --         end of options: the next three arguments are VALUE FROM TO\n"
     "\n"

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Conversions that give no result (exit 1), units that do not fit (exit 2)
-and wrong usage (exit 2): nothing on standard output, a message on standard error."""
+"""Conversions that give no result (exit 1), units that do not fit (exit 2),
+wrong usage (exit 2) and output that cannot be written (exit 3)."""
+
+import os
+import subprocess
 
 from cli_cases import Checker, cli_path, run
 
@@ -85,6 +88,14 @@ def main():
     for args, problem in USAGE_ERRORS:
         c.expect("usage %r" % args, run(binary, args, PL), 2, "",
                  "welmiar-cli: %s\n%s" % (problem, USAGE))
+    if os.path.exists("/dev/full"):
+        for args in (["--list"], ["1", "cal", "stopa"], ["--batch"]):
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([binary] + args, input=b"1\tcal\tcal\n", stdout=full,
+                                      stderr=subprocess.PIPE, env={"LC_ALL": "C"}, timeout=60)
+            c.check("full disk %r" % args, (done.returncode, done.stderr) == (
+                3, b"welmiar-cli: error: cannot write the output: No space left on device\n"),
+                    repr((done.returncode, done.stderr)))
     c.finish()
 
 
