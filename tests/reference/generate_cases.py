@@ -480,6 +480,20 @@ def write_cases(rng):
         head = rng.randrange(10**14, 10**15)
         tail = rng.choice(["49", "499", "4999", "50", "500", "5001", "49999"])
         add_literal("%d%se%d" % (head, tail, rng.randint(-25, 25)))
+    # Doubles whose 16th digit in the 18 digits of the extended scaling differs
+    # from the 16th digit of their exact value: a search among the values
+    # that end in 5 in 16 digits.
+    found = 0
+    while found < 600:
+        head = rng.randrange(10**14, 10**15)
+        exp = rng.choice([rng.randint(-20, 20), rng.randint(-320, 300)])
+        bits = bits_of_literal("%d5e%d" % (head, exp - 16))
+        _, mag = m.from_bits(bits)
+        digits, n = m.digits18(mag)
+        exact = int(mag * Fraction(10) ** (18 - n))
+        if exact < 10**18 and digits[15] != ("%018d" % exact)[15]:
+            add(bits | (rng.getrandbits(1) << 63))
+            found += 1
     # Where the digit-count estimate is one too large: from 2^e2 up to the
     # next power of ten, and just beyond it.
     for e2, n in overshoot_exponents():
@@ -663,6 +677,23 @@ def read_cases(rng):
         else:
             text = text[:pos] + ch + text[pos:]
         cases.append((sep, text))
+    # Decimal texts within a hair of the midpoint between two doubles, where
+    # rounding first to extended and then to double can differ from rounding
+    # the exact value once.
+    for _ in range(700):
+        bits = random_finite_bits(rng) & ~(1 << 63)
+        if bits >= MAX_DOUBLE_BITS:
+            continue
+        _, low = m.from_bits(bits)
+        _, high = m.from_bits(bits + 1)
+        digits, e = leading_digits((low + high) / 2, rng.randint(18, 30))
+        nudge = rng.choice([0, 1, -1, 2])
+        shown = str(int(digits) + nudge)
+        if len(shown) != len(digits):
+            continue
+        sep = "." if rng.random() < 0.15 else ","
+        point = rng.randint(0, min(len(shown), 25))
+        cases.append((sep, "%s%s%se%d" % (shown[:point], sep, shown[point:], e - point)))
     # Where 19-digit accumulation stops being exact.
     for _ in range(400):
         digits = str(rng.randrange(10**18, 10**21))
