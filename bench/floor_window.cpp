@@ -1,0 +1,46 @@
+// The start-up floor: the least a Qt Widgets program with the converter's
+// window needs to do.  A fixed 620 x 220 window centred on the screen with a
+// tab widget of eleven tabs, each holding two combo boxes, two line edits and
+// a push button at the converter's positions; no icon, no resources, no
+// locale work, no handlers.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Floor"));
+  window.setFixedSize(620, 220);
+
+  auto* tabs = new QTabWidget(&window);
+  tabs->setGeometry(2, 2, 617, 217);
+  for (int t = 0; t < 11; ++t) {
+    auto* page = new QWidget;
+    auto* first = new QComboBox(page);
+    first->setGeometry(8, 24, 145, 21);
+    auto* second = new QComboBox(page);
+    second->setGeometry(192, 24, 145, 21);
+    for (QComboBox* list : {first, second}) {
+      list->addItems({QStringLiteral("metr"), QStringLiteral("centymetr")});
+    }
+    auto* input = new QLineEdit(QStringLiteral("1"), page);
+    input->setGeometry(8, 88, 129, 21);
+    auto* result = new QLineEdit(page);
+    result->setGeometry(8, 152, 145, 21);
+    result->setReadOnly(true);
+    auto* button = new QPushButton(QStringLiteral("Oblicz"), page);
+    button->setGeometry(192, 76, 145, 97);
+    tabs->addTab(page, QStringLiteral("Tab %1").arg(t));
+  }
+
+  const QRect screen = window.screen()->virtualGeometry();
+  window.move(std::max(0, (screen.width() - 620) / 2), std::max(0, (screen.height() - 220) / 2));
+  window.show();
+  return app.exec();
+}
