@@ -145,12 +145,18 @@ TEST(Constants, EveryConstantIsTheQuotientOfItsUnitSizes) {
 
   for (const auto& page : ConverterPages()) {
     SCOPED_TRACE(page.caption);
-    ASSERT_TRUE(sizes.count(page.caption));
+    if (!sizes.count(page.caption)) {
+      ADD_FAILURE() << "page without unit sizes";
+      continue;
+    }
     const auto& size = sizes.at(page.caption);
     for (const auto& row : page.table) {
       SCOPED_TRACE(std::string(row.source) + " -> " + row.target);
-      ASSERT_TRUE(size.count(row.source) && size.count(row.target));
-      // source-in-target: the factor that takes a value from source to target.
+      if (!size.count(row.source) || !size.count(row.target)) {
+        ADD_FAILURE() << "unit without a size";
+        continue;
+      }
+      // The factor that takes a value from the source to the target unit.
       std::pair<std::string, std::string> ratio{size.at(row.source), size.at(row.target)};
       if (auto it = ownRatio.find({row.source, row.target}); it != ownRatio.end()) {
         ratio = it->second;
@@ -159,7 +165,8 @@ TEST(Constants, EveryConstantIsTheQuotientOfItsUnitSizes) {
                                   ? QuotientTo15Digits(ratio.first, ratio.second)
                                   : QuotientTo15Digits(ratio.second, ratio.first);
       EXPECT_EQ(row.constant, expected)
-          << (row.op == Op::Multiply ? "× " : "÷ ") << std::setprecision(17) << row.constant;
+          << std::setprecision(17) << (row.op == Op::Multiply ? "× " : "÷ ") << row.constant
+          << ", but the unit sizes give " << expected;
     }
   }
 }

@@ -4,6 +4,7 @@
 // constant or a 15-digit rounding makes the text differ from the exact value.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,10 @@ const PageCases kPageCases[] = {
          {"0,1", "mililitr", "galon", "2,19978442112673E-5"},
      }},
 };
+
+void PrintTo(const PageCases& cases, std::ostream* out) {
+  *out << cases.name;
+}
 
 class PageConversions : public CommaSeparators, public ::testing::WithParamInterface<PageCases> {};
 
