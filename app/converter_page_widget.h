@@ -1,0 +1,74 @@
+// One converter page of the main window, built from its description: the
+// white panel with two unit lists, the input edit with its spinner, the
+// read-only result edit and the compute button, at fixed positions.  It is
+// the page the conversion procedure works on.
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "engine/conversion.h"
+#include "tables/pages.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace welmiar {
+
+class UpDown;
+
+// The compute button.  Enter is the page control's business: the button
+// passes Return and Enter up instead of clicking itself (a default button
+// would otherwise click on Shift+Enter and Ctrl+Enter too).
+class ComputeButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ConverterPageWidget : public QWidget, public ConversionPage {
+  Q_OBJECT
+ public:
+  ConverterPageWidget(const PageDescription& description, QWidget* parent);
+
+  const PageDescription& description() const { return m_description; }
+  QComboBox* firstList() const { return m_firstList; }
+  QComboBox* secondList() const { return m_secondList; }
+  QLineEdit* inputEdit() const { return m_input; }
+  QLineEdit* resultEdit() const { return m_result; }
+  UpDown* spinner() const { return m_spinner; }
+  QPushButton* computeButton() const { return m_button; }
+
+  // Runs the conversion procedure on this page with its table.  Errors of the
+  // procedure leave this function.  A call while an earlier run on this page
+  // still waits for its comma notice does nothing.
+  void convert();
+
+  // ConversionPage
+  std::string firstUnitText() const override;
+  std::string secondUnitText() const override;
+  int firstUnitIndex() const override;
+  int secondUnitIndex() const override;
+  int findInFirstUnits(std::string_view name) const override;
+  int findInSecondUnits(std::string_view name) const override;
+  std::string inputText() const override;
+  void setResultText(const std::string& text) override;
+  // A non-modal information box without owner; returns once it is closed,
+  // while the window goes on taking input.
+  void showCommaNotice() override;
+
+ private:
+  const PageDescription& m_description;
+  QComboBox* m_firstList;
+  QComboBox* m_secondList;
+  QLineEdit* m_input;
+  UpDown* m_spinner;
+  QLineEdit* m_result;
+  ComputeButton* m_button;
+  bool m_converting = false;
+};
+
+}  // namespace welmiar

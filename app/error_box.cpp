@@ -1,0 +1,34 @@
+#include "app/error_box.h"
+
+#include <QMessageBox>
+
+#include "engine/conversion.h"
+#include "engine/errors.h"
+
+namespace welmiar {
+
+std::optional<std::string> ErrorBoxMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    return ErrorBoxText(e.what());
+  } catch (...) {
+    return std::string();
+  }
+}
+
+void ShowErrorBox(const std::string& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::Critical,
+                  QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()),
+                  QString::fromUtf8(text), QMessageBox::Ok, parent);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void ShowException(std::exception_ptr error, QWidget* parent) {
+  if (const std::optional<std::string> text = ErrorBoxMessage(error)) ShowErrorBox(*text, parent);
+}
+
+}  // namespace welmiar

@@ -1,0 +1,207 @@
+#include "app/main_form.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabBar>
+#include <QUrl>
+#include <algorithm>
+#include <exception>
+
+#include "app/about_tab.h"
+#include "app/error_box.h"
+#include "app/page_control.h"
+#include "engine/qt_locale.h"
+#include "tables/pages.h"
+
+namespace {
+
+// The one window font: "MS Sans Serif" with a character height of 11 pixels.
+// Where it does not exist, a sans-serif of the same pixel height stands in,
+// narrowed to the old font's average letter width so that every text fits
+// where the layout puts it.
+QFont WindowFont() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  if (QFontInfo(font).family() != QLatin1String("MS Sans Serif")) {
+    constexpr double kLetterWidth = 5.75;  // average of A-Z and a-z in the old font
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double width = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+    if (width > kLetterWidth) {
+      font.setStretch(std::max(75, static_cast<int>(100 * kLetterWidth / width + 0.5)));
+    }
+  }
+  return font;
+}
+
+using Handler = void (TMainForm::*)(QObject*);
+constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
+    &TMainForm::Button1Click, &TMainForm::Button2Click, &TMainForm::Button3Click,
+    &TMainForm::Button4Click, &TMainForm::Button5Click, &TMainForm::Button6Click,
+    &TMainForm::Button7Click, &TMainForm::Button8Click, &TMainForm::Button9Click,
+    &TMainForm::Button10Click};
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Welmiar"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/welmiar.png")));
+  // Title bar: system menu, minimise and close; no maximise, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setFixedSize(620, 220);
+  setFont(WindowFont());
+  createPages();
+  centreOnDesktop();
+}
+
+void TMainForm::createPages() {
+  m_pages = new welmiar::PageControl(this);
+  m_pages->setObjectName(QStringLiteral("pages"));
+  m_pages->setGeometry(2, 2, 617, 217);
+  m_pages->setUsesScrollButtons(false);
+
+  m_about = new welmiar::AboutTab(m_pages);
+  m_pages->addTab(m_about, QStringLiteral("O programie"));
+  m_about->webLink()->installEventFilter(this);
+
+  const auto descriptions = welmiar::ConverterPages();
+  for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
+    auto* page = new welmiar::ConverterPageWidget(descriptions[i], m_pages);
+    m_pages->addTab(page, QString::fromUtf8(descriptions[i].caption));
+    m_converterPages[i] = page;
+    const Handler handler = kComputeHandlers[i];
+    QPushButton* button = page->computeButton();
+    connect(button, &QPushButton::clicked, this,
+            [this, handler, button] { (this->*handler)(button); });
+  }
+  m_pages->setCurrentIndex(0);
+  connect(m_pages, &welmiar::PageControl::enterPressed, this, &TMainForm::pressEnter);
+  // The first tab stop, the tab row, has the focus when the window first
+  // becomes active.
+  m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::centreOnDesktop() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The desktop is the area all monitors span together.
+  const QRect desktop = screen->virtualGeometry();
+  move(desktop.x() + std::max(0, (desktop.width() - width()) / 2),
+       desktop.y() + std::max(0, (desktop.height() - height()) / 2));
+}
+
+QLabel* TMainForm::webLink() const {
+  return m_about->webLink();
+}
+
+void TMainForm::runConversion(int page) {
+  try {
+    m_converterPages.at(page)->convert();
+  } catch (...) {
+    welmiar::ShowException(std::current_exception(), this);
+  }
+}
+
+void TMainForm::pressEnter() {
+  // Enter on a converter page clicks its compute button; on the About tab it
+  // does nothing.
+  for (welmiar::ConverterPageWidget* page : m_converterPages) {
+    if (page && page == m_pages->currentWidget()) page->computeButton()->click();
+  }
+}
+
+void TMainForm::Button1Click(QObject*) {
+  runConversion(0);
+}
+void TMainForm::Button2Click(QObject*) {
+  runConversion(1);
+}
+void TMainForm::Button3Click(QObject*) {
+  runConversion(2);
+}
+void TMainForm::Button4Click(QObject*) {
+  runConversion(3);
+}
+void TMainForm::Button5Click(QObject*) {
+  runConversion(4);
+}
+void TMainForm::Button6Click(QObject*) {
+  runConversion(5);
+}
+void TMainForm::Button7Click(QObject*) {
+  runConversion(6);
+}
+void TMainForm::Button8Click(QObject*) {
+  runConversion(7);
+}
+void TMainForm::Button9Click(QObject*) {
+  runConversion(8);
+}
+void TMainForm::Button10Click(QObject*) {
+  runConversion(9);
+}
+
+void TMainForm::Label29Click(QObject*) {
+  // The result is not checked: with no browser nothing is shown.
+  QDesktopServices::openUrl(QUrl(welmiar::WebLinkUrl()));
+}
+
+void TMainForm::Label29MouseEnter(QObject*) {
+  QFont font = webLink()->font();
+  font.setUnderline(true);
+  webLink()->setFont(font);
+}
+
+void TMainForm::Label29MouseLeave(QObject*) {
+  QFont font = webLink()->font();
+  font.setUnderline(false);
+  webLink()->setFont(font);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_about->webLink()) {
+    switch (event->type()) {
+      case QEvent::Enter:
+        Label29MouseEnter(watched);
+        break;
+      case QEvent::Leave:
+        Label29MouseLeave(watched);
+        break;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            webLink()->rect().contains(mouse->position().toPoint())) {
+          Label29Click(watched);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  // A change of the regional settings: the next conversion uses the new
+  // separators.
+  if (event->type() == QEvent::LocaleChange) welmiar::LoadSystemSeparators();
+  QWidget::changeEvent(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit closed();
+}

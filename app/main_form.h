@@ -1,0 +1,66 @@
+// The main window: a fixed 620 x 220 client area filled by the page control
+// `pages` with the About tab and the ten converter pages.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/converter_page_widget.h"
+
+class QLabel;
+
+namespace welmiar {
+class AboutTab;
+class PageControl;
+}  // namespace welmiar
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kPageCount = 10;
+
+  explicit TMainForm(QWidget* parent = nullptr);
+
+  welmiar::PageControl* pages() const { return m_pages; }
+  // The converter pages in tab order (tab index minus one).
+  welmiar::ConverterPageWidget* converterPage(int i) const { return m_converterPages.at(i); }
+  QLabel* webLink() const;
+
+  // The compute handlers: each runs the conversion procedure on its page.
+  // An exception that leaves the procedure is shown in the standard error box.
+  void Button1Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void Button4Click(QObject* Sender);
+  void Button5Click(QObject* Sender);
+  void Button6Click(QObject* Sender);
+  void Button7Click(QObject* Sender);
+  void Button8Click(QObject* Sender);
+  void Button9Click(QObject* Sender);
+  void Button10Click(QObject* Sender);
+
+  // The web link: open the maker's address without waiting; underline while
+  // the pointer is over the link.
+  void Label29Click(QObject* Sender);
+  void Label29MouseEnter(QObject* Sender);
+  void Label29MouseLeave(QObject* Sender);
+
+ signals:
+  // The window has been closed: the program ends.
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createPages();
+  void centreOnDesktop();
+  void runConversion(int page);
+  void pressEnter();
+
+  welmiar::PageControl* m_pages;
+  welmiar::AboutTab* m_about;
+  std::array<welmiar::ConverterPageWidget*, kPageCount> m_converterPages{};
+};

@@ -1,0 +1,692 @@
+// The main window driven through its widgets, as a user drives it: start
+// state, keyboard, spinner, conversions, message boxes and the About tab.
+// Runs under the offscreen platform with Polish regional settings.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/about_tab.h"
+#include "app/build_info.h"
+#include "app/main_form.h"
+#include "app/page_control.h"
+#include "app/up_down.h"
+#include "app/welmiar_application.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "engine/qt_locale.h"
+#include "tables/pages.h"
+
+using welmiar::ConverterPageWidget;
+
+namespace {
+
+const QString kNbsp = QString(QChar(0x00A0));
+
+QString Utf8(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+// Visible message boxes, newest last.
+QList<QMessageBox*> VisibleMessageBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes << box;
+  }
+  return boxes;
+}
+
+// Runs `action` on the first message box that shows up, then closes it with
+// OK.  Returns a flag that tells whether a box was seen at all.
+std::shared_ptr<bool> OnNextMessageBox(std::function<void(QMessageBox*)> action) {
+  auto seen = std::make_shared<bool>(false);
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, seen, action] {
+    const QList<QMessageBox*> boxes = VisibleMessageBoxes();
+    if (boxes.isEmpty()) return;
+    timer->stop();
+    timer->deleteLater();
+    *seen = true;
+    QMessageBox* box = boxes.last();
+    action(box);
+    if (box->isVisible()) box->button(QMessageBox::Ok)->click();
+  });
+  timer->start();
+  return seen;
+}
+
+}  // namespace
+
+// Receives the addresses the web link hands to the desktop.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void openUrl(const QUrl& url) { urls << url; }
+};
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TMainForm* m_form = nullptr;
+
+  ConverterPageWidget* page(int i) const { return m_form->converterPage(i); }
+  void showPage(int i) { m_form->pages()->setCurrentIndex(i + 1); }
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+  }
+  // Selects the two units of a page by name and sets its input.
+  static void prepare(ConverterPageWidget* p, const QString& from, const QString& to,
+                      const QString& input) {
+    const int first = p->firstList()->findText(from);
+    const int second = p->secondList()->findText(to);
+    QVERIFY2(first >= 0 && second >= 0, qPrintable(from + " / " + to));
+    p->firstList()->setCurrentIndex(first);
+    p->secondList()->setCurrentIndex(second);
+    p->inputEdit()->setText(input);
+  }
+  void prepareLength(const QString& input) {
+    showPage(0);
+    prepare(page(0), "cal", "centymetr", input);
+  }
+
+ private slots:
+  void initTestCase() { welmiar::UseSystemRegionalSettings(); }
+
+  void init() {
+    m_form = new TMainForm;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+  }
+
+  void cleanup() {
+    delete m_form;
+    m_form = nullptr;
+  }
+
+  void windowAtStart() {
+    QCOMPARE(m_form->windowTitle(), QString("Welmiar"));
+    QCOMPARE(m_form->size(), QSize(620, 220));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!m_form->windowIcon().isNull());
+    QCOMPARE(m_form->font().pixelSize(), 11);
+
+    welmiar::PageControl* pages = m_form->pages();
+    QCOMPARE(pages->objectName(), QString("pages"));
+    QCOMPARE(pages->geometry(), QRect(2, 2, 617, 217));
+    const QStringList captions = {"O programie", "Długość",   "Masa",     "Energia",
+                                  "Moc",         "Czas",      "Prędkość", "Powierzchnia",
+                                  "Komputerowe", "Ciśnienie", "Objętość"};
+    const QStringList sheets = {"TabSheet7", "TabSheet1",  "TabSheet2", "TabSheet3",
+                                "TabSheet4", "TabSheet5",  "TabSheet6", "TabSheet8",
+                                "TabSheet9", "TabSheet10", "TabSheet11"};
+    QCOMPARE(pages->count(), 11);
+    for (int i = 0; i < pages->count(); ++i) {
+      QCOMPARE(pages->tabText(i), captions[i]);
+      QCOMPARE(pages->widget(i)->objectName(), sheets[i]);
+      // All eleven tabs fit on the one row.
+      QVERIFY(pages->tabBar()->tabRect(i).right() < pages->width());
+    }
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+  }
+
+  void converterPageAtStart_data() {
+    QTest::addColumn<int>("index");
+    const auto descriptions = welmiar::ConverterPages();
+    for (int i = 0; i < static_cast<int>(descriptions.size()); ++i) {
+      QTest::newRow(descriptions[i].caption) << i;
+    }
+  }
+  void converterPageAtStart() {
+    QFETCH(int, index);
+    const welmiar::PageDescription& d = welmiar::ConverterPages()[index];
+    showPage(index);
+    ConverterPageWidget* p = page(index);
+    auto* panel = p->findChild<QWidget*>(d.panel);
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), p->rect());
+
+    struct Placed {
+      const char* name;
+      QRect geometry;
+    };
+    const Placed controls[] = {
+        {d.firstList, {8, 24, 145, 21}},   {d.secondList, {192, 24, 145, 21}},
+        {d.inputEdit, {8, 88, 129, 21}},   {d.spinner, {137, 88, 16, 21}},
+        {d.resultEdit, {8, 152, 145, 21}}, {d.button, {192, 76, 145, 97}},
+    };
+    for (const Placed& c : controls) {
+      auto* w = panel->findChild<QWidget*>(c.name);
+      QVERIFY2(w, c.name);
+      QCOMPARE(w->geometry(), c.geometry);
+    }
+    struct Label {
+      const char* name;
+      const char* text;
+      QPoint at;
+      QWidget* names;
+    };
+    const Label labels[] = {
+        {d.firstLabel, "Pierwsza jednostka", {8, 8}, p->firstList()},
+        {d.secondLabel, "Druga jednostka", {192, 8}, p->secondList()},
+        {d.valueLabel, "Wartość do przeliczenia", {8, 72}, p->inputEdit()},
+        {d.resultLabel, "Wynik", {8, 136}, p->resultEdit()},
+    };
+    for (const Label& l : labels) {
+      auto* label = panel->findChild<QLabel*>(l.name);
+      QVERIFY2(label, l.name);
+      QCOMPARE(label->text(), Utf8(l.text));
+      QCOMPARE(label->pos(), l.at);
+      // Screen readers name each control by its label.
+      QCOMPARE(l.names->accessibleName(), Utf8(l.text));
+    }
+
+    QStringList units;
+    for (const char* u : d.units) units << Utf8(u);
+    for (QComboBox* list : {p->firstList(), p->secondList()}) {
+      QStringList entries;
+      for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+      QCOMPARE(entries, units);
+      QVERIFY(!list->isEditable());
+      QVERIFY(list->maxVisibleItems() >= list->count());
+    }
+    QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
+    QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+    QCOMPARE(p->inputEdit()->text(), QString("1"));
+    QCOMPARE(p->resultEdit()->text(), QString());
+    QVERIFY(p->resultEdit()->isReadOnly());
+    QCOMPARE(p->computeButton()->text(), QString("Oblicz"));
+    QVERIFY(p->computeButton()->isDefault());
+    QCOMPARE(p->spinner()->focusPolicy(), Qt::NoFocus);
+  }
+
+  void tabChainOfAConverterPage() {
+    showPage(0);
+    QTabBar* tabRow = m_form->pages()->tabBar();
+    tabRow->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> forward = {page(0)->firstList(),     page(0)->secondList(),
+                                     page(0)->inputEdit(),     page(0)->resultEdit(),
+                                     page(0)->computeButton(), tabRow};
+    for (QWidget* expected : forward) {
+      press(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), expected);
+      if (auto* edit = qobject_cast<QLineEdit*>(expected)) {
+        // Keyboard focus selects the whole text of both edits.
+        QCOMPARE(edit->selectedText(), edit->text());
+      }
+    }
+    for (auto it = forward.rbegin() + 1; it != forward.rend(); ++it) {
+      press(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), *it);
+    }
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), tabRow);
+  }
+
+  void tabStaysOnTheTabRowOfTheAboutTab() {
+    QTabBar* tabRow = m_form->pages()->tabBar();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabRow);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), tabRow);
+  }
+
+  void enterWithFocusAndModifiers_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("converts");
+    const int ret = Qt::Key_Return;
+    const int enter = Qt::Key_Enter;
+    QTest::newRow("Edit1 Return") << "Edit1" << ret << int(Qt::NoModifier) << true;
+    QTest::newRow("Edit1 keypad Enter") << "Edit1" << enter << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Edit1 Shift+Return") << "Edit1" << ret << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Edit1 Ctrl+Return") << "Edit1" << ret << int(Qt::ControlModifier) << false;
+    QTest::newRow("Edit1 Alt+Return") << "Edit1" << ret << int(Qt::AltModifier) << false;
+    QTest::newRow("Edit2 Return") << "Edit2" << ret << int(Qt::NoModifier) << true;
+    QTest::newRow("Dlugosc1 Return") << "Dlugosc1" << ret << int(Qt::NoModifier) << true;
+    QTest::newRow("Dlugosc2 keypad Enter")
+        << "Dlugosc2" << enter << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Button1 Return") << "Button1" << ret << int(Qt::NoModifier) << true;
+    QTest::newRow("Button1 Shift+Return") << "Button1" << ret << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Button1 Ctrl+Enter")
+        << "Button1" << enter << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
+    QTest::newRow("tab row Return") << "tab row" << ret << int(Qt::NoModifier) << true;
+  }
+  void enterWithFocusAndModifiers() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, converts);
+    prepareLength("2,5");
+    QWidget* target =
+        focus == "tab row" ? m_form->pages()->tabBar() : m_form->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(page(0)->resultEdit()->text(), converts ? QString("6,35") : QString());
+    QCOMPARE(m_form->pages()->currentIndex(), 1);
+  }
+
+  void enterWithAListOpenOnlyClosesIt() {
+    prepareLength("2,5");
+    QComboBox* list = page(0)->firstList();
+    list->setFocus(Qt::OtherFocusReason);
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(page(0)->resultEdit()->text(), QString());
+    QCOMPARE(list->currentText(), QString("cal"));
+    // The next Enter on the closed list converts.  (The offscreen platform
+    // leaves the closed popup as the active window, so the key goes to the
+    // list directly.)
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(page(0)->resultEdit()->text(), QString("6,35"));
+  }
+
+  void enterAndEscapeOnTheAboutTabChangeNothing() {
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    QCOMPARE(m_form->pages()->currentIndex(), 0);
+    QVERIFY(m_form->isVisible());
+    for (int i = 0; i < TMainForm::kPageCount; ++i) {
+      QCOMPARE(page(i)->resultEdit()->text(), QString());
+    }
+  }
+
+  void ctrlTabSwitchesTabsWithWrapAround() {
+    welmiar::PageControl* pages = m_form->pages();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 10);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    // A list with the focus does not keep Ctrl+Tab to itself.
+    page(0)->firstList()->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 2);
+  }
+
+  void typeAheadInAList_data() {
+    QTest::addColumn<QStringList>("bursts");  // typed quickly; a pause between bursts
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("mi") << QStringList{"mi"} << "mila lądowa";
+    QTest::newRow("mili") << QStringList{"mili"} << "milimetr";
+    QTest::newRow("m, pause, s") << QStringList{"m", "s"} << "stopa";
+    QTest::newRow("upper case DE") << QStringList{"DE"} << "decymetr";
+  }
+  void typeAheadInAList() {
+    QFETCH(QStringList, bursts);
+    QFETCH(QString, selected);
+    showPage(0);
+    QComboBox* list = page(0)->firstList();
+    list->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < bursts.size(); ++i) {
+      if (i > 0) QTest::qWait(650);
+      QTest::keyClicks(QApplication::focusWidget(), bursts[i]);
+    }
+    QCOMPARE(list->currentText(), selected);
+    QVERIFY(!list->view()->isVisible());
+  }
+
+  void spinnerSteps_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("how");  // "arrow" button or "key" in the edit
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("1 up") << "1"
+                          << "arrow" << 1 << "2";
+    QTest::newRow("1 Up key") << "1"
+                              << "key" << 1 << "2";
+    QTest::newRow("0 down") << "0"
+                            << "arrow" << -1 << "0";
+    QTest::newRow("0 Down key") << "0"
+                                << "key" << -1 << "0";
+    QTest::newRow("32767 up") << "32767"
+                              << "arrow" << 1 << "32767";
+    QTest::newRow("999 up") << "999"
+                            << "arrow" << 1 << "1" + kNbsp + "000";
+    QTest::newRow("grouped 1 000 down") << "1" + kNbsp + "000"
+                                        << "key" << -1 << "999";
+    QTest::newRow("32766 up") << "32766"
+                              << "key" << 1 << "32" + kNbsp + "767";
+    QTest::newRow("40000 up: last position") << "40000"
+                                             << "arrow" << 1 << "2";
+    QTest::newRow("2,5 down: last position") << "2,5"
+                                             << "arrow" << -1 << "0";
+  }
+  void spinnerSteps() {
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(int, delta);
+    QFETCH(QString, after);
+    showPage(1);
+    QLineEdit* edit = page(1)->inputEdit();
+    edit->setText(before);
+    if (how == "key") {
+      edit->setFocus(Qt::OtherFocusReason);
+      press(delta > 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+      const QList<QToolButton*> arrows = page(1)->spinner()->findChildren<QToolButton*>();
+      QCOMPARE(arrows.size(), 2);
+      QToolButton* arrow = arrows[0]->arrowType() == (delta > 0 ? Qt::UpArrow : Qt::DownArrow)
+                               ? arrows[0]
+                               : arrows[1];
+      QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    QCOMPARE(edit->text(), after);
+  }
+
+  void groupedSpinnerTextIsNoNumberForTheTable() {
+    prepareLength("1");
+    page(0)->computeButton()->click();
+    QCOMPARE(page(0)->resultEdit()->text(), QString("2,54"));
+    page(0)->inputEdit()->setText("999");
+    page(0)->spinner()->step(1);
+    QCOMPARE(page(0)->inputEdit()->text(), "1" + kNbsp + "000");
+    page(0)->computeButton()->click();
+    QCOMPARE(page(0)->resultEdit()->text(), QString("2,54"));
+    QVERIFY(VisibleMessageBoxes().isEmpty());
+  }
+
+  void conversionOnEveryPage_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("byEnter");
+    struct Case {
+      int index;
+      const char* input;
+      const char* from;
+      const char* to;
+      const char* result;
+    };
+    const Case cases[] = {
+        {0, "2,5", "cal", "centymetr", "6,35"},
+        {1, "2,5", "funt", "gram", "1133,98"},
+        {2, "2,5", "kilokaloria", "dżul", "10465"},
+        {3, "2,5", "koń mechaniczny", "wat", "1838,5"},
+        {4, "2,5", "godzina", "minuta", "150"},
+        {5, "2,5", "metr na sekundę", "kilometr na godzinę", "8,99999999999999"},
+        {6, "2,5", "hektar", "ar", "250"},
+        {7, "2,5", "bajt", "bit", "20"},
+        {8, "2,5", "atmosfera", "pascal", "253312,5"},
+        {9, "2,5", "galon", "litr", "11,36475"},
+    };
+    for (const Case& c : cases) {
+      const QByteArray name =
+          QByteArray(welmiar::ConverterPages()[c.index].caption) + " " + c.from + " to " + c.to;
+      for (bool byEnter : {false, true}) {
+        QTest::newRow((name + (byEnter ? " by Enter" : " by click")).constData())
+            << c.index << Utf8(c.input) << Utf8(c.from) << Utf8(c.to) << Utf8(c.result) << byEnter;
+      }
+    }
+  }
+  void conversionOnEveryPage() {
+    QFETCH(int, index);
+    QFETCH(QString, input);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, result);
+    QFETCH(bool, byEnter);
+    showPage(index);
+    prepare(page(index), from, to, input);
+    if (byEnter) {
+      page(index)->inputEdit()->setFocus(Qt::OtherFocusReason);
+      press(Qt::Key_Return);
+    } else {
+      QTest::mouseClick(page(index)->computeButton(), Qt::LeftButton);
+    }
+    QCOMPARE(page(index)->resultEdit()->text(), result);
+    // Only the page shown converted.
+    for (int i = 0; i < TMainForm::kPageCount; ++i) {
+      if (i != index) QCOMPARE(page(i)->resultEdit()->text(), QString());
+    }
+  }
+
+  void sameUnitsAtStartCopyTheInput() {
+    showPage(0);
+    page(0)->inputEdit()->setText("2,5");
+    page(0)->computeButton()->click();
+    QCOMPARE(page(0)->resultEdit()->text(), QString("2,5"));
+  }
+
+  void commaNoticeLeavesTheWindowUsable() {
+    prepareLength("2.5");
+    QLineEdit* edit = page(0)->inputEdit();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->end(false);
+    bool nonModal = false;
+    bool windowEnabled = false;
+    int noticesOpenAfterSecondClick = -1;
+    const auto seen = OnNextMessageBox([&](QMessageBox* box) {
+      QCOMPARE(box->text(), Utf8("Proszę używać przecinka zamiast kropki :)"));
+      QCOMPARE(box->windowTitle(), QString("Welmiar"));
+      QCOMPARE(box->icon(), QMessageBox::Information);
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      QVERIFY(box->parentWidget() == nullptr);
+      nonModal = box->windowModality() == Qt::NonModal && !QApplication::activeModalWidget();
+      windowEnabled = m_form->isEnabled();
+      // The user types into the window through its window-system handle,
+      // which would drop the keys if the notice blocked the window.
+      QWindow* window = m_form->windowHandle();
+      for (int i = 0; i < 3; ++i) QTest::keyClick(window, Qt::Key_Backspace);
+      QTest::keyClick(window, Qt::Key_4);
+      // A second click while the notice is open runs nothing new.
+      QTimer::singleShot(100, [&] {
+        noticesOpenAfterSecondClick = VisibleMessageBoxes().size();
+        for (QMessageBox* b : VisibleMessageBoxes()) b->button(QMessageBox::Ok)->click();
+      });
+      page(0)->computeButton()->click();
+      QTRY_VERIFY(noticesOpenAfterSecondClick >= 0);
+    });
+    page(0)->computeButton()->click();
+    QVERIFY(*seen);
+    QVERIFY(nonModal);
+    QVERIFY(windowEnabled);
+    QCOMPARE(noticesOpenAfterSecondClick, 1);
+    QCOMPARE(edit->text(), QString("4"));
+    // The table step reads the input after the notice has closed.
+    QCOMPARE(page(0)->resultEdit()->text(), QString("10,16"));
+  }
+
+  void commaNoticeThenNothingForAFullStopNumber() {
+    prepareLength("1");
+    page(0)->computeButton()->click();
+    page(0)->inputEdit()->setText("2.5");
+    const auto seen = OnNextMessageBox([](QMessageBox*) {});
+    page(0)->computeButton()->click();
+    QVERIFY(*seen);
+    QCOMPARE(page(0)->resultEdit()->text(), QString("2,54"));
+  }
+
+  void errorBoxForTextOnTheSameUnit() {
+    showPage(0);
+    page(0)->inputEdit()->setText("abc");
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool appModal = false;
+    const auto seen = OnNextMessageBox([&](QMessageBox* box) {
+      text = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      appModal = QApplication::activeModalWidget() == box;
+    });
+    page(0)->computeButton()->click();
+    QVERIFY(*seen);
+    QCOMPARE(text, QString("Could not convert variant of type (String) into type (Double)"));
+    QCOMPARE(title, QString("Welmiar"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(appModal);
+    QCOMPARE(page(0)->resultEdit()->text(), QString());
+    // The program goes on.
+    page(0)->inputEdit()->setText("3");
+    page(0)->computeButton()->click();
+    QCOMPARE(page(0)->resultEdit()->text(), QString("3"));
+  }
+
+  void exceptionThroughTheEventLoopShowsTheErrorBox() {
+    class Thrower : public QObject {
+     public:
+      bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw welmiar::EConvertError("'x' is not a valid value");
+        return QObject::event(e);
+      }
+    } thrower;
+    QString text;
+    const auto seen = OnNextMessageBox([&](QMessageBox* box) { text = box->text(); });
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTRY_VERIFY(*seen);
+    QCOMPARE(text, QString("'x' is not a valid value."));
+    QVERIFY(m_form->isVisible());
+  }
+
+  void pageStateKeptAcrossTabSwitches() {
+    showPage(1);
+    prepare(page(1), "kilogram", "funt", "7");
+    page(1)->computeButton()->click();
+    const QString result = page(1)->resultEdit()->text();
+    QVERIFY(!result.isEmpty());
+    page(1)->inputEdit()->setText("8");
+    page(1)->secondList()->setCurrentIndex(4);
+    showPage(4);
+    showPage(1);
+    QCOMPARE(page(1)->firstList()->currentText(), QString("kilogram"));
+    QCOMPARE(page(1)->secondList()->currentText(), QString("uncja"));
+    QCOMPARE(page(1)->inputEdit()->text(), QString("8"));
+    QCOMPARE(page(1)->resultEdit()->text(), result);
+  }
+
+  void localeChangeReloadsTheSeparators() {
+    welmiar::SetSeparators({U'.', U','});
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(m_form, &change);
+    QCOMPARE(welmiar::CurrentSeparators().decimal, U',');
+    QCOMPARE(welmiar::CurrentSeparators().thousands, U'\u00a0');
+  }
+
+  void aboutTab() {
+    QWidget* panel = m_form->findChild<QWidget*>("Panel7");
+    QVERIFY(panel);
+    const auto label = [panel](const char* name) {
+      auto* l = panel->findChild<QLabel*>(name);
+      if (!l) qFatal("no label %s", name);
+      return l;
+    };
+    QCOMPARE(label("Label25")->text(), QString("Welmiar"));
+    QVERIFY(label("Label25")->font().bold());
+    QCOMPARE(label("Label25")->pos(), QPoint(48, 10));
+    QCOMPARE(label("Label26")->text(), QString("wersja 0.9.5"));
+    QCOMPARE(label("Label26")->font().pixelSize(), 8);
+    QCOMPARE(label("Label26")->pos(), QPoint(48, 24));
+    QCOMPARE(label("Image1")->geometry(), QRect(8, 8, 32, 32));
+    QCOMPARE(label("Image1")->pixmap().size(), QSize(32, 32));
+    QVERIFY(label("Image1")->pixmap().hasAlphaChannel());
+    QVERIFY(label("Label27")->text().endsWith(Utf8("że jest doskonały :]")));
+    QCOMPARE(label("Label27")->geometry().topLeft(), QPoint(14, 56));
+    QCOMPARE(label("Label27")->width(), 333);
+    QCOMPARE(label("Label28")->text(), QString("Najnowsza wersja zawsze na"));
+    QCOMPARE(label("Label28")->pos(), QPoint(16, 112));
+    QCOMPARE(label("Label29")->text(), Utf8(welmiar::build::kWebAddress));
+    QCOMPARE(label("Label29")->pos(), QPoint(160, 112));
+    QCOMPARE(label("Label30")->text(), Utf8(welmiar::build::kRightsNotice));
+    QCOMPARE(label("Label30")->pos(), QPoint(16, 168));
+    // Nothing on the About tab takes the focus.
+    for (QWidget* w : panel->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+  }
+
+  void webLinkUnderlinesWhileThePointerIsOver() {
+    QLabel* link = m_form->webLink();
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!link->font().underline());
+    for (int i = 0; i < 3; ++i) {
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+      QCoreApplication::sendEvent(link, &enter);
+      QVERIFY(link->font().underline());
+      QCoreApplication::sendEvent(link, &enter);  // entering again keeps it
+      QVERIFY(link->font().underline());
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(link, &leave);
+      QVERIFY(!link->font().underline());
+    }
+    QCOMPARE(link->font().pixelSize(), 11);
+    QVERIFY(!link->font().bold());
+  }
+
+  void webLinkOpensTheMakersAddress() {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
+    QLabel* link = m_form->webLink();
+    QTest::mouseClick(m_form->findChild<QLabel*>("Label28"), Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QLabel*>("Image1"), Qt::LeftButton);
+    QVERIFY(recorder.urls.isEmpty());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls[0].toString(), "http://" + link->text());
+    QCOMPARE(m_form->pages()->currentIndex(), 0);
+    QVERIFY(VisibleMessageBoxes().isEmpty());
+  }
+
+  void webLinkWithoutABrowserShowsNothing() {
+    // The offscreen platform has no way to open addresses.
+    m_form->Label29Click(m_form->webLink());
+    QTest::qWait(20);
+    QVERIFY(VisibleMessageBoxes().isEmpty());
+    QVERIFY(m_form->isVisible());
+  }
+
+  // Not a check of behaviour: pictures of every tab for a person to look at.
+  void saveScreenshotsOfEveryTab() {
+    const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    for (int i = 0; i < m_form->pages()->count(); ++i) {
+      m_form->pages()->setCurrentIndex(i);
+      if (i > 0) {
+        // A page after a conversion, so the result edit shows something.
+        prepare(page(i - 1), page(i - 1)->firstList()->itemText(1),
+                page(i - 1)->secondList()->itemText(0), "2,5");
+        page(i - 1)->computeButton()->click();
+      }
+      const QPixmap shot = m_form->grab();
+      QCOMPARE(shot.size(), QSize(620, 220));
+      const QString file = QStringLiteral("%1/tab-%2-%3.png")
+                               .arg(dir)
+                               .arg(i, 2, 10, QChar('0'))
+                               .arg(m_form->pages()->widget(i)->objectName());
+      QVERIFY(shot.save(file));
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  welmiar::WelmiarApplication app(argc, argv);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
