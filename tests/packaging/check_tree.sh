@@ -83,8 +83,10 @@ if [ -f "$manpage" ]; then
   if ! gzip -t "$manpage"; then
     fail "$manpage is not a valid gzip file"
   else
-    zcat "$manpage" | grep -qi '^\.TH "\?welmiar-cli"\? "\?1"\?' ||
-      fail "$manpage has no .TH line for welmiar-cli in section 1"
+    th=$(zcat "$manpage" | grep -m 1 '^\.TH')
+    [[ "${th,,}" =~ ^\.th\ \"?welmiar-cli\"?\ \"?1\"? ]] ||
+      fail "$manpage has no .TH line for welmiar-cli in section 1: '$th'"
+    [[ "$th" == *"welmiar $version"* ]] || fail "$manpage names another version: '$th'"
     # groff reports malformed requests as warnings on standard error.
     warnings=$(zcat "$manpage" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "groff warns about $manpage: $warnings"
