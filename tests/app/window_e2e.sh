@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real window program on a virtual X display of its own, checks the
+# window (title "Welmiar", client area 620 x 220), saves a screenshot, closes
+# the window as a window manager's close button would and expects exit code 0.
+#   window_e2e.sh <welmiar> <x11-close-helper> <screenshot-dir>
+set -euo pipefail
+program=$1
+close_helper=$2
+shots=$3
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "window_e2e: $*" >&2
+  exit 1
+}
+
+# A free display number, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Welmiar$' | head -n1) ||
+  fail "no window titled Welmiar appeared: $(cat "$work/app.log")"
+[ -n "$window" ] || fail "no window titled Welmiar appeared"
+
+info=$(xwininfo -id "$window")
+width=$(awk '/^  Width:/ {print $2}' <<<"$info")
+height=$(awk '/^  Height:/ {print $2}' <<<"$info")
+[ "$width" = 620 ] && [ "$height" = 220 ] || fail "client area is ${width}x${height}, not 620x220"
+state=$(awk '/Map State:/ {print $3}' <<<"$info")
+[ "$state" = IsViewable ] || fail "window is not viewable ($state)"
+title=$(xdotool getwindowname "$window")
+[ "$title" = Welmiar ] || fail "title is '$title'"
+
+sleep 0.5  # let the first paint land before the screenshot
+import -window root "$shots/e2e-desktop.png"
+import -window "$window" "$shots/e2e-window.png"
+echo "window_e2e: screenshots $shots/e2e-desktop.png $shots/e2e-window.png"
+
+"$close_helper" "$window" || fail "could not send the close request"
+status=
+for _ in $(seq 100); do
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid" && status=0 || status=$?
+    break
+  fi
+  sleep 0.1
+done
+app_pid_done=$app_pid
+app_pid=
+[ -n "$status" ] || { app_pid=$app_pid_done; fail "program still running 10 s after the close request"; }
+[ "$status" = 0 ] || fail "program ended with exit code $status: $(cat "$work/app.log")"
+echo "window_e2e: window mapped 620x220 titled Welmiar; closed with exit code 0"
