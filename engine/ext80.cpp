@@ -222,11 +222,6 @@ Extended FromDouble(double x) {
           static_cast<std::uint16_t>(sign | (exponent - 1023 + kExponentBias))};
 }
 
-Extended FromInteger(std::uint64_t n) {
-  if (n == 0) return {};
-  return Pack(false, n, 0, false);
-}
-
 Extended PowerOfTen(int n) {
   if (n < 32) return kPowers[n];
   if (n < 512) return kPowers[31 + n / 32];
@@ -258,7 +253,7 @@ Extended DivideByTen(Extended x) {
   return DivideBy(x, kPowers[1]);
 }
 
-Extended TimesTenPlusDigit(Extended x, int digit) {
+Extended detail::TimesTenPlusDigitRounded(Extended x, int digit) {
   const Extended t = Multiply(x, 1);
   if (digit == 0 || IsInfinite(t)) return t;
   const auto d = static_cast<std::uint64_t>(digit);

@@ -8,6 +8,7 @@
 // infinity included.  No floating-point unit is involved.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace welmiar::ext80 {
@@ -30,7 +31,11 @@ inline constexpr std::uint16_t kInfiniteExponent = 0x7FFF;
 // Exact.  Precondition: x is not a NaN (a NaN becomes an infinity).
 Extended FromDouble(double x);
 // Exact.
-Extended FromInteger(std::uint64_t n);
+constexpr Extended FromInteger(std::uint64_t n) {
+  if (n == 0) return {};
+  const int lead = std::countl_zero(n);
+  return {n << lead, static_cast<std::uint16_t>(kExponentBias + 63 - lead)};
+}
 
 constexpr bool IsInfinite(Extended x) {
   return (x.signExponent & 0x7FFF) == kInfiniteExponent;
@@ -47,10 +52,26 @@ constexpr Extended Negate(Extended x) {
   return x;
 }
 
+namespace detail {
+// TimesTenPlusDigit for every x, through the general rounding.
+Extended TimesTenPlusDigitRounded(Extended x, int digit);
+}  // namespace detail
+
 // x × 10, then + digit: two operations, each rounded (the x87 unit rounds
 // every result to the 64-bit significand; nothing is fused).
 // Preconditions: x is +0, positive or +infinity; 0 <= digit <= 9.
-Extended TimesTenPlusDigit(Extended x, int digit);
+inline Extended TimesTenPlusDigit(Extended x, int digit) {
+  // The first digits of a text build an integer below 2^60, where both steps
+  // are exact: that common case stays in 64-bit integers.
+  const int e = x.signExponent - kExponentBias;
+  if (e >= 0 && e <= 59) {
+    const int shift = 63 - e;
+    const std::uint64_t n = x.significand >> shift;
+    if (n << shift == x.significand) return FromInteger(n * 10 + static_cast<unsigned>(digit));
+  }
+  if (IsZero(x)) return FromInteger(static_cast<unsigned>(digit));
+  return detail::TimesTenPlusDigitRounded(x, digit);
+}
 
 // P(n): ten to the power n rounded to extended, for n one of 0..31, 32·j
 // (j = 1..15) or 512·j (j = 1..9); other n are a precondition violation.
