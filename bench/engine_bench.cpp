@@ -15,14 +15,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/conversion.h"
 #include "engine/memory_page.h"
 #include "engine/number_text.h"
 #include "tables/pages.h"
+#ifdef WELMIAR_BENCH_QT_LOCALE
+#include "engine/qt_locale.h"
+#endif
 
 namespace {
 
@@ -77,6 +84,31 @@ double floorFactor(const ConversionRow& row) {
   return row.op == welmiar::Op::Multiply ? row.constant : 1.0 / row.constant;
 }
 
+// A MemoryPage that remembers each search: the table names are fixed data, so
+// the answer for a name never changes while the lists stay as they are.  It
+// shows what Convert costs apart from the letter-case-blind list searches.
+class CachedSearchPage : public welmiar::MemoryPage {
+ public:
+  using MemoryPage::MemoryPage;
+  int findInFirstUnits(std::string_view name) const override {
+    return lookup(m_first, name, [&] { return MemoryPage::findInFirstUnits(name); });
+  }
+  int findInSecondUnits(std::string_view name) const override {
+    return lookup(m_second, name, [&] { return MemoryPage::findInSecondUnits(name); });
+  }
+
+ private:
+  template <typename Search>
+  static int lookup(std::unordered_map<const char*, int>& cache, std::string_view name,
+                    Search search) {
+    auto [it, inserted] = cache.try_emplace(name.data(), 0);
+    if (inserted) it->second = search();
+    return it->second;
+  }
+  // Keyed by the address of the table's name text, which Convert passes on.
+  mutable std::unordered_map<const char*, int> m_first, m_second;
+};
+
 void readNumber(benchmark::State& state, const Input& in) {
   const std::string text = in.comma;
   for (auto _ : state) benchmark::DoNotOptimize(welmiar::ReadNumber(text));
@@ -88,13 +120,34 @@ void writeNumber(benchmark::State& state, const Input& in) {
   for (auto _ : state) benchmark::DoNotOptimize(welmiar::WriteNumber(value));
 }
 
+template <typename Page>
 void convert(benchmark::State& state, const Input& in) {
   const PageDescription& page = lengthPage();
-  welmiar::MemoryPage memory(unitsOf(page), indexOf(page, kFrom), indexOf(page, kTo), in.comma);
+  Page memory(unitsOf(page), indexOf(page, kFrom), indexOf(page, kTo), in.comma);
   for (auto _ : state) {
     welmiar::Convert(memory, page.table);
     benchmark::DoNotOptimize(memory.result().data());
   }
+  if (memory.result().empty()) state.SkipWithError("the conversion gave no result");
+}
+
+// The same unit on both sides: the locale reading, times 1, WriteNumber.
+// With `qtReader` the reading goes through Qt's regional settings, as in the
+// window and the command line; otherwise through the built-in reader.
+void convertSameUnit(benchmark::State& state, const Input& in, bool qtReader) {
+#ifdef WELMIAR_BENCH_QT_LOCALE
+  if (qtReader) welmiar::SetLocaleReader(welmiar::ReadWithSystemLocale);
+#else
+  if (qtReader) return state.SkipWithError("built without Qt");
+#endif
+  const PageDescription& page = lengthPage();
+  const int metr = indexOf(page, kFrom);
+  welmiar::MemoryPage memory(unitsOf(page), metr, metr, in.comma);
+  for (auto _ : state) {
+    welmiar::Convert(memory, page.table);
+    benchmark::DoNotOptimize(memory.result().data());
+  }
+  welmiar::SetLocaleReader(nullptr);
   if (memory.result().empty()) state.SkipWithError("the conversion gave no result");
 }
 
@@ -154,6 +207,9 @@ void convertEveryPair(benchmark::State& state) {
 // (the median when repetitions are asked for) for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal: the figures are often kept in files.
+  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
@@ -185,7 +241,9 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Polish regional settings: the comma is the decimal separator.
+  // Polish regional settings: the comma is the decimal separator (for Qt's
+  // reader too, which follows the environment).
+  setenv("LC_ALL", "pl_PL.UTF-8", 1);
   welmiar::SetSeparators({U',', U'\u00A0'});
 
   std::vector<std::string> inputNames;
@@ -194,30 +252,46 @@ int main(int argc, char** argv) {
     inputNames.push_back(tag);
     benchmark::RegisterBenchmark(("ReadNumber/" + tag).c_str(), readNumber, in);
     benchmark::RegisterBenchmark(("WriteNumber/" + tag).c_str(), writeNumber, in);
-    benchmark::RegisterBenchmark(("Convert/" + tag).c_str(), convert, in);
+    benchmark::RegisterBenchmark(("Convert/" + tag).c_str(), convert<welmiar::MemoryPage>, in);
+    benchmark::RegisterBenchmark(("ConvertCachedSearch/" + tag).c_str(),
+                                 convert<CachedSearchPage>, in);
     benchmark::RegisterBenchmark(("FloorStrtodSnprintf/" + tag).c_str(), floorStrtod, in);
     benchmark::RegisterBenchmark(("FloorFromCharsToChars/" + tag).c_str(), floorCharconv, in);
   }
   benchmark::RegisterBenchmark("ConvertEveryPair/\"2,5\"", convertEveryPair);
+  benchmark::RegisterBenchmark("ConvertSameUnit/builtin/\"2,5\"", convertSameUnit, kInputs[0],
+                               false);
+#ifdef WELMIAR_BENCH_QT_LOCALE
+  benchmark::RegisterBenchmark("ConvertSameUnit/Qt/\"2,5\"", convertSameUnit, kInputs[0], true);
+#endif
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::cout.flush();  // the reporter writes through std::cout, the summary through stdio
 
   std::printf("\nFull conversion (%s -> %s) beside the strtod + multiply + snprintf floor:\n",
               kFrom, kTo);
-  std::printf("%-24s %12s %12s %12s %8s\n", "input", "Convert ns", "strtod ns", "charconv ns",
-              "ratio");
-  double logSum = 0;
-  int counted = 0;
+  std::printf("%-24s %11s %11s %11s %8s %11s %8s\n", "input", "Convert ns", "strtod ns",
+              "charconv ns", "ratio", "cached ns", "ratio");
+  double logSum = 0, logSumCached = 0;
+  int counted = 0, countedCached = 0;
   for (const std::string& tag : inputNames) {
     const double conv = reporter.time("Convert/" + tag);
     const double floor = reporter.time("FloorStrtodSnprintf/" + tag);
     const double chars = reporter.time("FloorFromCharsToChars/" + tag);
+    const double cached = reporter.time("ConvertCachedSearch/" + tag);
     if (conv <= 0 || floor <= 0) continue;
-    std::printf("%-24s %12.1f %12.1f %12.1f %7.2fx\n", tag.c_str(), conv, floor, chars,
+    std::printf("%-24s %11.1f %11.1f %11.1f %7.2fx", tag.c_str(), conv, floor, chars,
                 conv / floor);
+    if (cached > 0) {
+      std::printf(" %11.1f %7.2fx\n", cached, cached / floor);
+      logSumCached += std::log(cached / floor);
+      ++countedCached;
+    } else {
+      std::printf(" %11s %8s\n", "-", "-");
+    }
     logSum += std::log(conv / floor);
     ++counted;
   }
@@ -225,6 +299,10 @@ int main(int argc, char** argv) {
     const double mean = std::exp(logSum / counted);
     std::printf("geometric mean ratio: %.2fx (goal: at most 1.50x) -> %s\n", mean,
                 mean <= 1.5 ? "met" : "missed");
+  }
+  if (countedCached > 0) {
+    std::printf("with the list searches remembered: %.2fx\n",
+                std::exp(logSumCached / countedCached));
   }
   benchmark::Shutdown();
   return 0;

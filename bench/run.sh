@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs every benchmark beside its floor and prints the figures:
+#   engine (Google Benchmark), command-line batch (and GNU units when
+#   installed), compute-click latency, start-up under a private Xvfb.
+#
+# Usage: bash bench/run.sh [--build DIR] [--no-build] [--smoke] [--peers]
+#   --build DIR  build directory (default: build-bench next to this folder);
+#                unless --no-build, it is configured as a Release build when
+#                needed and the benchmark targets are built first
+#   --smoke      tiny sizes: checks that everything starts and prints figures
+#   --peers      also time the Debian peers of the start-up that are installed
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+build="$root/build-bench"
+do_build=1
+smoke=0
+peers=()
+while (($#)); do
+  case "$1" in
+    --build) build="$(realpath -m "$2")"; shift ;;
+    --no-build) do_build=0 ;;
+    --smoke) smoke=1 ;;
+    --peers) peers=(--peers) ;;
+    -h|--help) sed -n '2,12p' "${BASH_SOURCE[0]}"; exit 0 ;;
+    *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+if ((do_build)); then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELMIAR_BENCHMARKS=ON \
+      >/dev/null
+  fi
+  cmake --build "$build" -j2 --target welmiar_benchmarks >/dev/null
+fi
+
+section() { printf '\n=== %s ===\n' "$1"; }
+
+echo "Welmiar benchmarks$( ((smoke)) && echo ' (smoke sizes)')"
+echo "date:    $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "load:    $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min)"
+echo "build:   $(grep -m1 '^CMAKE_BUILD_TYPE' "$build/CMakeCache.txt" 2>/dev/null | cut -d= -f2 || echo '?')"
+echo "commit:  $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')"
+
+section "Engine: ReadNumber, WriteNumber, Convert beside strtod/snprintf and charconv"
+if ((smoke)); then
+  "$build/bench/welmiar_engine_bench" --benchmark_min_time=0.001 --benchmark_color=false
+else
+  "$build/bench/welmiar_engine_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_color=false
+fi
+if [ -x "$build/bench/welmiar_extended_bench" ]; then
+  section "Extended arithmetic"
+  if ((smoke)); then
+    "$build/bench/welmiar_extended_bench" --benchmark_min_time=0.001 --benchmark_color=false
+  else
+    "$build/bench/welmiar_extended_bench" --benchmark_color=false
+  fi
+fi
+
+section "Command line: welmiar-cli --batch beside GNU units"
+if ((smoke)); then
+  python3 "$here/cli_throughput.py" --build "$build" --lines 2000 --units-count 100 --repeat 1
+else
+  python3 "$here/cli_throughput.py" --build "$build"
+fi
+
+section "Latency: compute click to result text (offscreen)"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if ((smoke)); then
+  QT_QPA_PLATFORM=offscreen "$build/bench/welmiar_click_latency" 50
+else
+  QT_QPA_PLATFORM=offscreen "$build/bench/welmiar_click_latency" 10000
+fi
+
+section "Start-up: window program beside the bare Qt window"
+if ((smoke)); then
+  python3 "$here/startup.py" --build "$build" --runs 1 --warmup 0 --settle-ms 200 "${peers[@]}"
+else
+  python3 "$here/startup.py" --build "$build" "${peers[@]}"
+fi

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs bench/run.sh on tiny sizes against an existing build and checks that
+# each benchmark printed its figures.
+# Usage: smoke.sh SOURCE_DIR BUILD_DIR
+set -uo pipefail
+source_dir="$1"
+build_dir="$2"
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+bash "$source_dir/bench/run.sh" --build "$build_dir" --no-build --smoke >"$log" 2>&1
+status=$?
+if ((status != 0)); then
+  cat "$log"
+  echo "smoke: bench/run.sh ended with status $status"
+  exit 1
+fi
+
+# One pattern for each figure the run must print (a number where it matters).
+expected=(
+  'Convert/"2,5" +[0-9.]+ [nu]s'
+  'FloorStrtodSnprintf/"2,5" +[0-9.]+ [nu]s'
+  'FloorFromCharsToChars/"2,5" +[0-9.]+ [nu]s'
+  'geometric mean ratio: [0-9.]+x'
+  '2000 mixed lines: +[0-9.]+ s +[0-9]+ lines/s +peak RSS +[0-9.]+ MiB'
+  'peak RSS for 10x the lines: [0-9.]+x'
+  'click -> text +median +[0-9.]+ us +p99 +[0-9.]+ us'
+  '^floor +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
+  '^welmiar +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
+  'welmiar +[0-9.]+x +[0-9.]+x +[0-9.]+x'
+)
+missing=0
+for pattern in "${expected[@]}"; do
+  if ! grep -Eq -- "$pattern" "$log"; then
+    echo "smoke: no figure matching: $pattern"
+    missing=1
+  fi
+done
+if ((missing)); then
+  cat "$log"
+  exit 1
+fi
+echo "smoke: every benchmark printed its figures"
