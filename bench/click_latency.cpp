@@ -35,10 +35,13 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-void printRow(const char* what, const std::vector<double>& us) {
-  std::printf("%-18s median %8.1f us   p99 %8.1f us   max %8.1f us   -> %s\n", what,
-              percentile(us, 0.5), percentile(us, 0.99), *std::max_element(us.begin(), us.end()),
-              percentile(us, 0.99) < 1000.0 ? "under 1 ms" : "NOT under 1 ms");
+// `judged`: the goal (median and 99th percentile under 1 ms) applies to this row.
+void printRow(const char* what, const std::vector<double>& us, bool judged) {
+  const double median = percentile(us, 0.5), p99 = percentile(us, 0.99);
+  std::printf("%-18s median %8.1f us   p99 %8.1f us   max %8.1f us", what, median, p99,
+              *std::max_element(us.begin(), us.end()));
+  if (judged) std::printf("   goal under 1 ms: %s", median < 1000.0 && p99 < 1000.0 ? "met" : "missed");
+  std::printf("\n");
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ int main(int argc, char* argv[]) {
 
   std::printf("Compute click on Length (metr -> cal), %ld clicks, platform %s:\n", clicks,
               qPrintable(QGuiApplication::platformName()));
-  printRow("click -> text", toText);
-  printRow("click -> painted", toPainted);
+  printRow("click -> text", toText, true);
+  printRow("click -> painted", toPainted, false);
   return 0;
 }

@@ -6,7 +6,9 @@ For every run it measures, from the moment the program is started:
   complete  - the window is visually complete: the time of the first screen
               grab that already shows the final picture, the picture being
               final once it has not changed for --settle-ms;
-  peak RSS  - VmHWM of the process once it is visually complete.
+  peak RSS  - VmHWM of the process once it is visually complete;
+  CPU       - CPU time of all its threads by then (load on a shared machine
+              stretches the times above, much less this one).
 Then it closes the program.  The programs take turns (round-robin, with the
 order rotated every round) so that drifting load hits them alike.  It prints
 min / median / max per program and the ratios of the medians to the floor.
@@ -157,6 +159,18 @@ def peak_rss_kib(pid):
     return None
 
 
+def cpu_ms(pid):
+    """CPU time of the process's threads so far, from the scheduler's counters."""
+    total = 0
+    try:
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                total += int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return None
+    return total / 1e6
+
+
 def stop(proc):
     if proc.poll() is None:
         proc.send_signal(signal.SIGTERM)
@@ -168,7 +182,7 @@ def stop(proc):
 
 
 def measure_once(x, command, env, args):
-    """One start: (mapped ms, complete ms, peak RSS KiB) or None on failure."""
+    """One start: (mapped ms, complete ms, peak RSS KiB, CPU ms) or None on failure."""
     x.drain()
     t0 = time.perf_counter()
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
@@ -194,9 +208,10 @@ def measure_once(x, command, env, args):
             x.drain()
             time.sleep(args.poll_ms / 1000.0)
         rss = peak_rss_kib(proc.pid)
-        if rss is None:
+        cpu = cpu_ms(proc.pid)
+        if rss is None or cpu is None:
             return None
-        return ((t_map - t0) * 1000.0, (last_change - t0) * 1000.0, rss)
+        return ((t_map - t0) * 1000.0, (last_change - t0) * 1000.0, rss, cpu)
     finally:
         stop(proc)
 
@@ -264,8 +279,9 @@ def main():
                 if args.verbose:
                     print("  %-14s %s %s" % (name, "run" if counted else "warm-up",
                                              "failed" if r is None else
-                                             "mapped %.1f ms, complete %.1f ms, %.1f MiB"
-                                             % (r[0], r[1], r[2] / 1024.0)), flush=True)
+                                             "mapped %.1f ms, complete %.1f ms, %.1f MiB, "
+                                             "CPU %.1f ms" % (r[0], r[1], r[2] / 1024.0, r[3])),
+                      flush=True)
                 if r is None:
                     failures[name] += 1
                 elif counted:
@@ -279,8 +295,9 @@ def main():
     print("Start-up under Xvfb %s (%s): %d runs per program after %d warm-up, "
           "round-robin; final picture = unchanged for %g ms"
           % (display, args.screen, args.runs, args.warmup, args.settle_ms))
-    print("%-14s %-26s %-26s %-24s" % ("program", "mapped ms min/med/max",
-                                       "complete ms min/med/max", "peak RSS MiB min/med/max"))
+    print("%-14s %-26s %-26s %-23s %s" % ("program", "mapped ms min/med/max",
+                                            "complete ms min/med/max",
+                                            "peak RSS MiB min/med/max", "CPU ms min/med/max"))
     medians = {}
     for name, _, _ in programs:
         runs = results[name]
@@ -291,20 +308,21 @@ def main():
         m = summary([r[0] for r in runs])
         c = summary([r[1] for r in runs])
         s = summary([r[2] / 1024.0 for r in runs])
-        medians[name] = (m[1], c[1], s[1])
-        print("%-14s %7.1f %7.1f %8.1f   %7.1f %7.1f %8.1f   %6.1f %6.1f %6.1f%s"
-              % (name, *m, *c, *s, note))
+        u = summary([r[3] for r in runs])
+        medians[name] = (m[1], c[1], s[1], u[1])
+        print("%-14s %7.1f %7.1f %8.1f   %7.1f %7.1f %8.1f   %6.1f %6.1f %6.1f   "
+              "%6.1f %6.1f %6.1f%s" % (name, *m, *c, *s, *u, note))
 
     if "floor" not in medians:
         print("no figures for the floor: no ratios")
         return 1
     floor = medians["floor"]
-    print("ratio of medians to the floor (mapped, complete, peak RSS):")
+    print("ratio of medians to the floor (mapped, complete, peak RSS, CPU):")
     for name, _, _ in programs:
         if name == "floor" or name not in medians:
             continue
-        ratio = [medians[name][i] / floor[i] for i in range(3)]
-        line = "  %-12s %.2fx  %.2fx  %.2fx" % (name, *ratio)
+        ratio = [medians[name][i] / floor[i] for i in range(4)]
+        line = "  %-13s %.2fx  %.2fx  %.2fx  %.2fx" % (name, *ratio)
         if name == "welmiar":
             line += "   goals complete <= 1.10x: %s, peak RSS <= 1.10x: %s" % (
                 "met" if ratio[1] <= 1.10 else "missed", "met" if ratio[2] <= 1.10 else "missed")
