@@ -490,17 +490,17 @@ class WindowTest : public QObject {
       QVERIFY(box->parentWidget() == nullptr);
       nonModal = box->windowModality() == Qt::NonModal && !QApplication::activeModalWidget();
       windowEnabled = m_form->isEnabled();
-      // The user types into the window through its window-system handle,
-      // which would drop the keys if the notice blocked the window.
-      QWindow* window = m_form->windowHandle();
-      for (int i = 0; i < 3; ++i) QTest::keyClick(window, Qt::Key_Backspace);
-      QTest::keyClick(window, Qt::Key_4);
       // A second click while the notice is open runs nothing new.
       QTimer::singleShot(100, [&] {
         noticesOpenAfterSecondClick = VisibleMessageBoxes().size();
         for (QMessageBox* b : VisibleMessageBoxes()) b->button(QMessageBox::Ok)->click();
       });
       page(0)->computeButton()->click();
+      // The user types into the window through its window-system handle,
+      // which would drop the keys if the notice blocked the window.
+      QWindow* window = m_form->windowHandle();
+      for (int i = 0; i < 3; ++i) QTest::keyClick(window, Qt::Key_Backspace);
+      QTest::keyClick(window, Qt::Key_4);
       QTRY_VERIFY(noticesOpenAfterSecondClick >= 0);
     });
     page(0)->computeButton()->click();
