@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "app/up_down.h"
 #include "app/white_panel.h"
@@ -84,6 +85,7 @@ ConverterPageWidget::ConverterPageWidget(const PageDescription& description, QWi
                          secondLabel);
 
   m_input = AddEdit(panel, description.inputEdit, 88, 129, valueLabel);
+  m_input->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   m_input->setText(QStringLiteral("1"));
   m_spinner = new UpDown(m_input, panel);
   m_spinner->setObjectName(QString::fromLatin1(description.spinner));
