@@ -23,17 +23,38 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def vm_hwm_kib(pid):
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
 def run(command, stdin_path, stdout_path, env):
     """Runs a command on a file; returns (wall seconds, CPU seconds, peak RSS KiB,
-    exit status)."""
+    exit status).
+
+    The peak RSS is VmHWM of the running program, sampled every few
+    milliseconds: the rusage figure would also count the memory of this
+    script, which the child held before it started the program."""
     with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout:
         t0 = time.perf_counter()
         proc = subprocess.Popen(command, stdin=fin, stdout=fout, stderr=subprocess.DEVNULL,
                                 env=env)
-        _, status, usage = os.wait4(proc.pid, 0)
+        peak = 0
+        while True:
+            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+            if pid:
+                break
+            peak = max(peak, vm_hwm_kib(proc.pid))
+            time.sleep(0.003)
         seconds = time.perf_counter() - t0
     proc.returncode = os.waitstatus_to_exitcode(status)
-    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, proc.returncode
+    return seconds, usage.ru_utime + usage.ru_stime, peak, proc.returncode
 
 
 def count_lines(path):
