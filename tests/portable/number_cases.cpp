@@ -63,7 +63,10 @@ std::string NumberText(Prng& r, char32_t decimal) {
   if (r.chance(10)) t.append(r.below(3), ' ');
   if (r.chance(3)) {
     static const char* const kNoise[] = {"x", ".", ",", "\t", "1 0", "e5e", "--1", "ó"};
-    t.insert(r.below(t.size() + 1), kNoise[r.below(std::size(kNoise))]);
+    // Drawn one after the other: the order in which a call's arguments are
+    // evaluated differs between compilers and platforms.
+    const auto at = r.below(t.size() + 1);
+    t.insert(at, kNoise[r.below(std::size(kNoise))]);
   }
   return t;
 }
