@@ -30,11 +30,17 @@ while (($#)); do
 done
 
 if ((do_build)); then
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELMIAR_BENCHMARKS=ON \
-      >/dev/null
+  log="$(mktemp)"
+  if ! { [ -f "$build/CMakeCache.txt" ] ||
+         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+           -DWELMIAR_BENCHMARKS=ON; } >"$log" 2>&1 ||
+     ! cmake --build "$build" -j2 --target welmiar_benchmarks >>"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "run.sh: building the benchmarks in $build failed" >&2
+    exit 1
   fi
-  cmake --build "$build" -j2 --target welmiar_benchmarks >/dev/null
+  rm -f "$log"
 fi
 
 section() { printf '\n=== %s ===\n' "$1"; }
