@@ -54,7 +54,9 @@ TEST_F(PolishLocale, LocaleReadingFollowsItsContract) {
     SCOPED_TRACE(c.text);
     double v = -1;
     EXPECT_EQ(ReadWithSystemLocale(c.text, v), c.code);
-    if (c.code == 0) EXPECT_EQ(v, c.value);
+    if (c.code == 0) {
+      EXPECT_EQ(v, c.value);
+    }
   }
 }
 
