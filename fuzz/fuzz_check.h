@@ -14,8 +14,15 @@ namespace welmiar::fuzz {
 
 // Stops the run with a message; libFuzzer then saves the input as a crash.
 [[noreturn]] inline void Fail(const char* what, std::string_view detail = {}) {
-  std::fprintf(stderr, "PROPERTY VIOLATED: %s\n  detail: '%.*s'\n", what,
-               static_cast<int>(detail.size() > 400 ? 400 : detail.size()), detail.data());
+  std::fprintf(stderr, "PROPERTY VIOLATED: %s\n  detail (%zu bytes): '", what, detail.size());
+  for (unsigned char c : detail.substr(0, 400)) {
+    if (c >= 32 && c != 127) {
+      std::fputc(c, stderr);
+    } else {
+      std::fprintf(stderr, "\\x%02x", c);
+    }
+  }
+  std::fputs("'\n", stderr);
   std::abort();
 }
 

@@ -34,7 +34,10 @@ Reading Read(std::string_view text) {
     if (std::string_view(e.what()) != "Floating point overflow") Fail("EOverflow message", text);
     r.outcome = Outcome::Overflow;
   } catch (const EConvertError& e) {
-    if (std::string(e.what()) != "'" + std::string(text) + "' is not a valid floating point value") {
+    // The message is read as a C string (what()), so it ends at a NUL of
+    // the text.
+    const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    if (std::string_view(e.what()) != std::string_view(message).substr(0, message.find('\0'))) {
       Fail("EConvertError message does not quote the whole text", e.what());
     }
     r.outcome = Outcome::NotANumber;

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Runs the command line or the window program with HOME, TMPDIR and every XDG
+# folder pointing at fresh empty folders, does a few conversions, and checks
+# the exit status and that nothing was written into those folders.
+#
+#   run_programs.sh cli    WELMIAR_CLI                 [WRAPPER...]
+#   run_programs.sh window WELMIAR X11_CLOSE           [WRAPPER...]
+#
+# WRAPPER runs in front of the program (e.g. valgrind with its options); its
+# exit status counts.  The window runs on a virtual X display of its own and
+# is closed as a window manager closes it (WM_DELETE_WINDOW).
+set -uo pipefail
+
+mode=$1
+shift
+root=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+sandbox=$root/sandbox
+mkdir -p "$sandbox"/{home,config,data,cache,state,runtime,tmp} "$root/work"
+chmod 700 "$sandbox/runtime"
+export HOME=$sandbox/home XDG_CONFIG_HOME=$sandbox/config XDG_DATA_HOME=$sandbox/data \
+  XDG_CACHE_HOME=$sandbox/cache XDG_STATE_HOME=$sandbox/state \
+  XDG_RUNTIME_DIR=$sandbox/runtime TMPDIR=$sandbox/tmp
+{ export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8; } 2>/dev/null
+cd "$root/work"
+
+# Everything written into the sandbox or the working folder.  Files that a
+# library (not the program) keeps are listed by the caller in
+# HARDENING_ALLOWED (an extended regular expression on the relative path).
+check_no_files() {
+  local written
+  written=$(cd "$root" && find sandbox work -mindepth 1 ! -type d | sort)
+  if [ -n "$written" ] && [ -n "${HARDENING_ALLOWED:-}" ]; then
+    echo "written by libraries:"; echo "$written" | grep -E "$HARDENING_ALLOWED" | sed 's/^/  /'
+    written=$(echo "$written" | grep -vE "$HARDENING_ALLOWED" || true)
+  fi
+  [ -z "$written" ] || fail "files written: $(echo "$written" | tr '\n' ' ')"
+  local dirs
+  dirs=$(cd "$root" && find sandbox work -mindepth 2 -type d | sort)
+  [ -z "$dirs" ] || echo "folders created (empty): $(echo "$dirs" | tr '\n' ' ')"
+}
+
+run_cli() {
+  local cli=$1
+  shift
+  local out status
+  out=$("$@" "$cli" 2,5 cal centymetr) || fail "single conversion exited with $?"
+  [ "$out" = "6,35" ] || fail "single conversion gave '$out'"
+  out=$(printf '2,5\tcal\tcentymetr\n1\tmetr\tmetr\nabc\tmetr\tmetr\n1E305\tkilometr\tmilimetr\n2.5\tcal\tstopa\n1\tmila lądowa\tmetr\n' |
+    "$@" "$cli" --batch 2>"$root/batch.err")
+  status=$?
+  [ "$status" -eq 1 ] || { cat "$root/batch.err" >&2; fail "batch exited with $status, expected 1"; }
+  local expected
+  expected=$(printf '6,35\n1\n\n\n\n1609,344')
+  [ "$out" = "$expected" ] || fail "batch output: $(echo "$out" | tr '\n' '|')"
+  grep -q '^welmiar-cli: line 3: Could not convert variant of type (String) into type (Double)$' \
+    "$root/batch.err" || fail "batch reasons: $(cat "$root/batch.err")"
+  "$@" "$cli" --list >/dev/null || fail "--list exited with $?"
+  echo "command line: conversions and batch as expected"
+}
+
+run_window() {
+  local app=$1 closer=$2
+  shift 2
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local display
+  read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
+  export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+  local started=$SECONDS
+  "$@" "$app" >"$root/app.log" 2>&1 &
+  app_pid=$!
+  local win
+  win=$(timeout 120 xdotool search --sync --onlyvisible --name '^Welmiar$' | head -n1)
+  [ -n "$win" ] || { cat "$root/app.log" >&2; fail "the window did not show up"; }
+  echo "window shown after $((SECONDS - started)) s"
+  # Length page; first list "cal", second "centymetr", input "2,5", Enter.
+  xdotool key --delay 150 ctrl+Tab Tab c Tab c e Tab ctrl+a
+  xdotool type --delay 50 '2,5'
+  xdotool key Return
+  # Both lists back on the same unit ("metr") and a number to echo.
+  xdotool key --delay 150 shift+Tab shift+Tab m e t Tab m e t Tab ctrl+a
+  xdotool type --delay 50 '12,50'
+  xdotool key Return
+  sleep 1
+  [ -n "${HARDENING_SCREENSHOT:-}" ] && import -window root "$HARDENING_SCREENSHOT"
+  "$closer" "$win" || fail "could not ask the window to close"
+  local waited=0
+  while kill -0 "$app_pid" 2>/dev/null && [ $waited -lt 600 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  echo "window program ended with $status after $((SECONDS - started)) s"
+  [ "$status" -eq 0 ] || { cat "$root/app.log" >&2; fail "exit status $status"; }
+  grep -q 'ERROR SUMMARY: [1-9]' "$root/app.log" && { cat "$root/app.log" >&2; fail "memory errors"; }
+  sed -n '/LEAK SUMMARY/,/suppressed/p;/ERROR SUMMARY/p' "$root/app.log"
+}
+
+case $mode in
+  cli) run_cli "$@" ;;
+  window) run_window "$@" ;;
+  *) fail "unknown mode $mode" ;;
+esac
+check_no_files
+echo "no files written"
