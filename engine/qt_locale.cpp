@@ -30,6 +30,76 @@ bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
+// What the quick reading below needs to know of the system locale, taken
+// when the separators are loaded.
+struct QuickReading {
+  bool usable = false;
+  char32_t decimal = U'.';
+};
+QuickReading g_quick;
+bool g_quickLoaded = false;
+
+void LoadQuickReading() {
+  const QLocale locale = QLocale::system();
+  const QString point = locale.decimalPoint();
+  g_quick = {};
+  g_quick.usable = point.size() == 1 && !point[0].isSurrogate() && point[0] > u'9' &&
+                   locale.negativeSign() == u"-" && locale.zeroDigit() == u"0";
+  if (g_quick.usable) g_quick.decimal = point[0].unicode();
+  g_quickLoaded = true;
+}
+
+// The common case, "[-]digits[,digits]" with at most 15 significant digits
+// and at most 22 fraction digits, needs no trip through Qt: the digits and the
+// power of ten are exact doubles, so one division gives the correctly rounded
+// value, which is what Qt answers for such a text.  Returns false for every
+// other text (and for zero, whose sign Qt decides).
+bool ReadQuickly(std::string_view text, double& value) {
+  if (!g_quickLoaded) LoadQuickReading();
+  if (!g_quick.usable || text.empty() || text.size() > 40) return false;
+  char sep[4];
+  std::size_t sepLength = 0;
+  const char32_t d = g_quick.decimal;
+  if (d < 0x80) {
+    sep[sepLength++] = static_cast<char>(d);
+  } else if (d < 0x800) {
+    sep[sepLength++] = static_cast<char>(0xC0 | (d >> 6));
+    sep[sepLength++] = static_cast<char>(0x80 | (d & 0x3F));
+  } else {
+    sep[sepLength++] = static_cast<char>(0xE0 | (d >> 12));
+    sep[sepLength++] = static_cast<char>(0x80 | ((d >> 6) & 0x3F));
+    sep[sepLength++] = static_cast<char>(0x80 | (d & 0x3F));
+  }
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t mantissa = 0;
+  int significant = 0, integerDigits = 0, fractionDigits = 0;
+  auto digits = [&](int& count) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+      if (mantissa != 0) ++significant;
+      ++count;
+      ++i;
+    }
+  };
+  digits(integerDigits);
+  if (integerDigits == 0) return false;
+  if (i < text.size()) {
+    if (text.compare(i, sepLength, std::string_view(sep, sepLength)) != 0) return false;
+    i += sepLength;
+    digits(fractionDigits);
+    if (fractionDigits == 0 || i != text.size()) return false;
+  }
+  if (mantissa == 0 || significant > 15 || fractionDigits > 22) return false;
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double magnitude = static_cast<double>(mantissa) / kPowers[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 // Removes the group separators from a text whose integer part is written in
 // groups of three digits ("1 000", "-12 345 678,5"); false when the text is
 // not of that form.  Qt leaves 4-digit numbers ungrouped in some locales and
@@ -63,9 +133,11 @@ bool StripThreeDigitGroups(const QString& text, const QString& group, QString& o
 void LoadSystemSeparators() {
   QtSeparatorSource source;
   LoadSeparators(source);
+  LoadQuickReading();
 }
 
 std::uint32_t ReadWithSystemLocale(std::string_view text, double& value) {
+  if (ReadQuickly(text, value)) return locale_code::kOk;
   const QLocale locale = QLocale::system();
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   bool ok = false;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QString>
+#include <cstring>
+#include <random>
+
 #include "engine/errors.h"
 #include "engine/number_text.h"
 
@@ -75,6 +80,47 @@ TEST_F(PolishLocale, SameUnitConversion) {
     EXPECT_THROW(SameUnitConvert(bad), EVariantTypeCastError);
   }
   EXPECT_THROW(SameUnitConvert("1e400"), EOverflow);
+}
+
+// The adapter reads plain decimal texts without asking Qt; whatever it
+// answers must be exactly what Qt answers for the same text.
+TEST(QuickReading, AgreesWithQtOnPlainDecimals) {
+  LoadSystemSeparators();
+  const QLocale locale = QLocale::system();
+  const std::string point = locale.decimalPoint().toStdString();
+  std::mt19937_64 random(20261215);
+  auto digits = [&](int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+    return s;
+  };
+  int compared = 0;
+  for (int n = 0; n < 100000; ++n) {
+    std::string text;
+    if (random() % 4 == 0) text += '-';
+    if (random() % 8 == 0) text += std::string(random() % 3 + 1, '0');
+    text += digits(static_cast<int>(random() % 17) + (random() % 16 == 0 ? 0 : 1));
+    if (random() % 3 != 0) {
+      text += random() % 64 == 0 ? std::string(random() % 2 ? "." : ",") : point;
+      text += digits(static_cast<int>(random() % 25));
+    }
+    bool ok = false;
+    const double expected = locale.toDouble(QString::fromStdString(text), &ok);
+    double got = -1;
+    const std::uint32_t code = ReadWithSystemLocale(text, got);
+    SCOPED_TRACE(text);
+    if (ok && std::isfinite(expected)) {
+      ASSERT_EQ(code, 0u);
+      std::uint64_t a, b;
+      std::memcpy(&a, &expected, 8);
+      std::memcpy(&b, &got, 8);
+      ASSERT_EQ(a, b);
+      ++compared;
+    } else {
+      ASSERT_NE(code, 0u);
+    }
+  }
+  std::printf("compared %d values read by Qt\n", compared);
 }
 
 }  // namespace
