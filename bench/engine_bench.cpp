@@ -283,8 +283,13 @@ int main(int argc, char** argv) {
     const double chars = reporter.time("FloorFromCharsToChars/" + tag);
     const double cached = reporter.time("ConvertCachedSearch/" + tag);
     if (conv <= 0 || floor <= 0) continue;
-    std::printf("%-24s %11.1f %11.1f %11.1f %7.2fx", tag.c_str(), conv, floor, chars,
-                conv / floor);
+    std::printf("%-24s %11.1f %11.1f ", tag.c_str(), conv, floor);
+    if (chars > 0) {
+      std::printf("%11.1f", chars);
+    } else {
+      std::printf("%11s", "-");
+    }
+    std::printf(" %7.2fx", conv / floor);
     if (cached > 0) {
       std::printf(" %11.1f %7.2fx\n", cached, cached / floor);
       logSumCached += std::log(cached / floor);

@@ -60,11 +60,12 @@ else
     --benchmark_report_aggregates_only=true --benchmark_color=false
 fi
 if [ -x "$build/bench/welmiar_extended_bench" ]; then
-  section "Extended arithmetic"
+  section "Extended arithmetic: portable beside long double"
+  # Its reporter colours the table whatever the options say; plain text here.
   if ((smoke)); then
-    "$build/bench/welmiar_extended_bench" --benchmark_min_time=0.001 --benchmark_color=false
+    "$build/bench/welmiar_extended_bench" --benchmark_min_time=0.001 | sed 's/\x1b\[[0-9;]*m//g'
   else
-    "$build/bench/welmiar_extended_bench" --benchmark_color=false
+    "$build/bench/welmiar_extended_bench" | sed 's/\x1b\[[0-9;]*m//g'
   fi
 fi
 

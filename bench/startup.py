@@ -100,7 +100,8 @@ class Xlib:
             select.select([self.fd], [], [], min(remaining, 0.05))
 
     def grab(self, window):
-        """A checksum of the window's pixels as they are on the screen, or None."""
+        """(width, height, checksum, one colour only) of the window's pixels as
+        they are on the screen, or None."""
         if not self.x.XGetWindowAttributes(self.dpy, window, self._attrs):
             return None
         raw = self._attrs.raw
@@ -116,7 +117,9 @@ class Xlib:
             data = int.from_bytes(head[16:24], "little")
             bytes_per_line = int.from_bytes(head[44:48], "little", signed=True)
             pixels = ctypes.string_at(data, bytes_per_line * height)
-            return (width, height, zlib.crc32(pixels))
+            pixel = len(pixels) // max(1, width * height)
+            uniform = pixel > 0 and pixels.count(pixels[:pixel]) * pixel == len(pixels)
+            return (width, height, zlib.crc32(pixels), uniform)
         finally:
             self.x.XDestroyImage(image)
 
@@ -201,7 +204,10 @@ def measure_once(x, command, env, args):
             if shot is not None and shot != last:
                 last = shot
                 last_change = now
-            elif now - last_change >= args.settle_ms / 1000.0 and last is not None:
+            elif (last is not None and not last[3]
+                  and now - last_change >= args.settle_ms / 1000.0):
+                # Final: unchanged long enough, and not a bare one-colour
+                # background waiting for its first paint.
                 break
             if now > deadline or proc.poll() is not None:
                 return None
