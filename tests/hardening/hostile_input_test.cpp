@@ -15,10 +15,16 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/page_control.h"
+#include "engine/conversion.h"
+#include "engine/errors.h"
+#include "engine/memory_page.h"
 #include "engine/qt_locale.h"
+#include "tables/pages.h"
 
 using welmiar::ConverterPageWidget;
 
@@ -148,10 +154,6 @@ class HostileInputTest : public QObject {
     QFETCH(QString, sameUnitBox);
     QFETCH(QString, sameUnitResult);
     QFETCH(QString, tableResult);
-    // The input edit is to have no length limit; QLineEdit's default maximum
-    // length cuts a pasted text at 32767 characters.  Once the window lifts
-    // the limit these comparisons pass and the expected failure must go.
-    const bool cut = text.size() > 32767;
 
     // Same unit.
     convert(kMetr, kMetr, QStringLiteral("1"));
@@ -171,8 +173,7 @@ class HostileInputTest : public QObject {
       QCOMPARE(m_page->resultEdit()->text(), QStringLiteral("1"));
       ms = box.msAfterClick;
     }
-    if (cut) QEXPECT_FAIL("", "the input edit keeps only 32767 characters", Continue);
-    QCOMPARE(m_page->inputEdit()->text().size(), text.size());
+    QCOMPARE(m_page->inputEdit()->text(), text);
     qInfo("%s: same unit answered after %lld ms", QTest::currentDataTag(), ms);
 
     // Different units.
@@ -183,9 +184,8 @@ class HostileInputTest : public QObject {
     QCOMPARE(m_closer.boxes.size(), 0);
     QCOMPARE(m_page->resultEdit()->text(),
              tableResult.isEmpty() ? QStringLiteral("2,54") : tableResult);
-    if (cut) QEXPECT_FAIL("", "the input edit keeps only 32767 characters", Continue);
-    QCOMPARE(m_page->inputEdit()->text().size(), text.size());
-    if (!cut) QCOMPARE(m_page->inputEdit()->text(), text);
+    // The input edit has no length limit: a pasted text stays whole.
+    QCOMPARE(m_page->inputEdit()->text(), text);
     qInfo("%s: table step answered after %lld ms", QTest::currentDataTag(), ms);
 
     // Still working.
@@ -194,6 +194,27 @@ class HostileInputTest : public QObject {
     convert(kMetr, kMetr, QStringLiteral("2,50"));
     QCOMPARE(m_page->resultEdit()->text(), QStringLiteral("2,5"));
     QCOMPARE(m_closer.boxes.size(), 0);
+  }
+
+  // What the window would run for a whole 1 MB input once its edit holds it:
+  // the procedure itself on an in-memory Length page, same unit and table.
+  void procedureOnOneMegabyte() {
+    const auto length = welmiar::ConverterPages()[0];
+    const std::vector<std::string> units(length.units.begin(), length.units.end());
+    for (const QString& text : {Repeat(QStringLiteral("Zażółć gęślą jaźń 0123456789 "), 1 << 20),
+                                Repeat(QStringLiteral("1234567890"), 1 << 20)}) {
+      welmiar::MemoryPage page(units, kMetr, kMetr, text.toStdString());
+      page.setResult("1");
+      QElapsedTimer clock;
+      clock.start();
+      QVERIFY_THROWS_EXCEPTION(welmiar::EVariantError, welmiar::Convert(page, length.table));
+      const qint64 sameUnit = clock.restart();
+      page.select(kCal, kCentymetr);
+      welmiar::Convert(page, length.table);
+      QCOMPARE(QString::fromStdString(page.result()), QStringLiteral("1"));
+      qInfo("procedure on %lld bytes: same unit %lld ms, table step %lld ms",
+            static_cast<long long>(page.inputText().size()), sameUnit, clock.elapsed());
+    }
   }
 
   // A full stop in a huge text: the comma notice, then the rules as usual.
