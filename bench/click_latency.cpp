@@ -26,8 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const kInputs[] = {"2,5", "1234567,891", "1E-5", "12345678901234567",
-                               "0,12345678901234567", "1", "-3,75", "250"};
+const char* const kInputs[] = {
+    "2,5", "1234567,891", "1E-5", "12345678901234567", "0,12345678901234567", "1", "-3,75", "250"};
 
 double percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -40,7 +40,8 @@ void printRow(const char* what, const std::vector<double>& us, bool judged) {
   const double median = percentile(us, 0.5), p99 = percentile(us, 0.99);
   std::printf("%-18s median %8.1f us   p99 %8.1f us   max %8.1f us", what, median, p99,
               *std::max_element(us.begin(), us.end()));
-  if (judged) std::printf("   goal under 1 ms: %s", median < 1000.0 && p99 < 1000.0 ? "met" : "missed");
+  if (judged)
+    std::printf("   goal under 1 ms: %s", median < 1000.0 && p99 < 1000.0 ? "met" : "missed");
   std::printf("\n");
 }
 
@@ -77,8 +78,8 @@ int main(int argc, char* argv[]) {
   // The texts the clicks must produce, from the engine on a page in memory.
   std::vector<QString> expected;
   for (const char* in : kInputs) {
-    welmiar::MemoryPage memory({desc.units.begin(), desc.units.end()}, index("metr"),
-                               index("cal"), in);
+    welmiar::MemoryPage memory({desc.units.begin(), desc.units.end()}, index("metr"), index("cal"),
+                               in);
     welmiar::Convert(memory, desc.table);
     expected.push_back(QString::fromStdString(memory.result()));
   }
@@ -102,8 +103,8 @@ int main(int argc, char* argv[]) {
     const auto t2 = Clock::now();
 
     if (text != expected[k]) {
-      std::fprintf(stderr, "click %ld on \"%s\": result \"%s\", expected \"%s\"\n", i,
-                   kInputs[k], qPrintable(text), qPrintable(expected[k]));
+      std::fprintf(stderr, "click %ld on \"%s\": result \"%s\", expected \"%s\"\n", i, kInputs[k],
+                   qPrintable(text), qPrintable(expected[k]));
       return 1;
     }
     toText.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());

@@ -9,6 +9,7 @@
 // Accepts every Google Benchmark option (--benchmark_min_time=0.01 for a
 // quick look, --benchmark_repetitions=5 for steadier medians).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,8 +21,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/conversion.h"
 #include "engine/memory_page.h"
@@ -55,7 +54,9 @@ constexpr Input kInputs[] = {
 constexpr const char* kFrom = "metr";
 constexpr const char* kTo = "cal";
 
-const PageDescription& lengthPage() { return welmiar::ConverterPages()[0]; }
+const PageDescription& lengthPage() {
+  return welmiar::ConverterPages()[0];
+}
 
 std::vector<std::string> unitsOf(const PageDescription& page) {
   return {page.units.begin(), page.units.end()};
@@ -170,8 +171,8 @@ void floorCharconv(benchmark::State& state, const Input& in) {
   for (auto _ : state) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    const auto r = std::to_chars(out, out + sizeof out, value * factor,
-                                 std::chars_format::general, 15);
+    const auto r =
+        std::to_chars(out, out + sizeof out, value * factor, std::chars_format::general, 15);
     benchmark::DoNotOptimize(r.ptr);
     benchmark::DoNotOptimize(out);
   }
@@ -253,8 +254,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("ReadNumber/" + tag).c_str(), readNumber, in);
     benchmark::RegisterBenchmark(("WriteNumber/" + tag).c_str(), writeNumber, in);
     benchmark::RegisterBenchmark(("Convert/" + tag).c_str(), convert<welmiar::MemoryPage>, in);
-    benchmark::RegisterBenchmark(("ConvertCachedSearch/" + tag).c_str(),
-                                 convert<CachedSearchPage>, in);
+    benchmark::RegisterBenchmark(("ConvertCachedSearch/" + tag).c_str(), convert<CachedSearchPage>,
+                                 in);
     benchmark::RegisterBenchmark(("FloorStrtodSnprintf/" + tag).c_str(), floorStrtod, in);
     benchmark::RegisterBenchmark(("FloorFromCharsToChars/" + tag).c_str(), floorCharconv, in);
   }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
