@@ -19,9 +19,13 @@ int main(int argc, char* argv[]) {
   window.setWindowTitle(QStringLiteral("Floor"));
   window.setFixedSize(620, 220);
 
+  // The converter's tab captions, so that both tab rows shape the same text.
+  const char* const captions[] = {"O programie", "Długość",   "Masa",     "Energia",
+                                  "Moc",         "Czas",      "Prędkość", "Powierzchnia",
+                                  "Komputerowe", "Ciśnienie", "Objętość"};
   auto* tabs = new QTabWidget(&window);
   tabs->setGeometry(2, 2, 617, 217);
-  for (int t = 0; t < 11; ++t) {
+  for (const char* caption : captions) {
     auto* page = new QWidget;
     auto* first = new QComboBox(page);
     first->setGeometry(8, 24, 145, 21);
@@ -37,7 +41,7 @@ int main(int argc, char* argv[]) {
     result->setReadOnly(true);
     auto* button = new QPushButton(QStringLiteral("Oblicz"), page);
     button->setGeometry(192, 76, 145, 97);
-    tabs->addTab(page, QStringLiteral("Tab %1").arg(t));
+    tabs->addTab(page, QString::fromUtf8(caption));
   }
 
   const QRect screen = window.screen()->virtualGeometry();
