@@ -53,15 +53,15 @@ bool ExpectedTableResult(const PageDescription& page, const MemoryPage& memory,
   for (const ConversionRow& row : page.table) {
     if (memory.findInFirstUnits(row.source) != first) continue;
     if (memory.findInSecondUnits(row.target) != second) continue;
+    // No number, a number beyond the double range (EOverflow from the
+    // reading) or a result beyond it (EOverflow from the row): no result.
     double value;
-    bool overflow = false;
-    if (!TryReadNumber(memory.inputText(), value)) return false;
     try {
+      if (!TryReadNumber(memory.inputText(), value)) return false;
       value = ApplyRow(row, value);
     } catch (const EOverflow&) {
-      overflow = true;
+      return false;
     }
-    if (overflow) return false;
     out = WriteNumber(value);
     return true;
   }
