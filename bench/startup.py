@@ -240,6 +240,9 @@ def main():
     parser.add_argument("--screen", default="1280x1024x24", help="Xvfb screen WxHxDEPTH")
     parser.add_argument("--peers", action="store_true",
                         help="also measure " + ", ".join(PEERS) + " where installed")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="also measure this Qt program (e.g. another build of the window); "
+                             "may be given more than once")
     parser.add_argument("--verbose", action="store_true", help="print every start")
     args = parser.parse_args()
     if args.runs < 1 or args.warmup < 0:
@@ -249,6 +252,11 @@ def main():
         ("floor", [os.path.join(args.build, "bench", "welmiar_floor_window")], "qt"),
         ("welmiar", [os.path.join(args.build, "app", "welmiar")], "qt"),
     ]
+    for also in args.also:
+        name, sep, path = also.partition("=")
+        if not sep or not name or not path:
+            parser.error("--also takes NAME=PROGRAM")
+        programs.append((name, [os.path.abspath(path)], "qt"))
     for name, command, _ in programs:
         if not os.access(command[0], os.X_OK):
             sys.exit("startup: %s not found at %s (build the welmiar_benchmarks target)"
