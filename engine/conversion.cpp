@@ -34,6 +34,10 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return b < 0x80 ? b : 0x110000 + b;
 }
 
+unsigned char AsciiLower(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
 // Simple case folding of the Latin letters the unit names can hold.
 char32_t FoldCase(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 32;
@@ -47,12 +51,41 @@ char32_t FoldCase(char32_t c) {
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0;
+  // ASCII runs compare byte by byte; the first byte outside ASCII (always at a
+  // character boundary, since everything before it was ASCII) switches to
+  // comparing decoded, folded characters.
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  std::size_t k = 0;
+  for (; k < n; ++k) {
+    const auto x = static_cast<unsigned char>(a[k]);
+    const auto y = static_cast<unsigned char>(b[k]);
+    if ((x | y) >= 0x80) break;
+    if (x != y && AsciiLower(x) != AsciiLower(y)) return false;
+  }
+  if (k == n) return a.size() == b.size();
+  std::size_t i = k, j = k;
   while (i < a.size() && j < b.size()) {
     if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j))) return false;
   }
   return i == a.size() && j == b.size();
 }
+
+namespace {
+
+// As EqualsIgnoringCase, for a table's name, without measuring it first: most
+// rows differ from the selected entry in their first letters.
+bool NameEqualsIgnoringCase(const char* name, std::string_view text) {
+  std::size_t k = 0;
+  for (; name[k] != '\0' && k < text.size(); ++k) {
+    const auto x = static_cast<unsigned char>(name[k]);
+    const auto y = static_cast<unsigned char>(text[k]);
+    if ((x | y) >= 0x80) return EqualsIgnoringCase(name + k, text.substr(k));
+    if (x != y && AsciiLower(x) != AsciiLower(y)) return false;
+  }
+  return name[k] == '\0' && k == text.size();
+}
+
+}  // namespace
 
 double ApplyRow(const ConversionRow& row, double value) {
   const double result = row.op == Op::Multiply ? value * row.constant : value / row.constant;
@@ -72,9 +105,18 @@ void Convert(ConversionPage& page, ConversionTable table) {
   // Step 3: the table step.  Every row is tested; any error ends the step and
   // is dropped, leaving the result as it was.
   try {
+    // A list search can only land on the selected entry when that entry's
+    // text equals the name, so rows whose names differ from the selected
+    // texts are passed over without searching the lists.
+    const std::string firstText = page.firstUnitText();
+    const std::string secondText = page.secondUnitText();
     for (const ConversionRow& row : table) {
-      if (page.findInFirstUnits(row.source) != page.firstUnitIndex()) continue;
-      if (page.findInSecondUnits(row.target) != page.secondUnitIndex()) continue;
+      if (!NameEqualsIgnoringCase(row.source, firstText) ||
+          !NameEqualsIgnoringCase(row.target, secondText) ||
+          page.findInFirstUnits(row.source) != page.firstUnitIndex() ||
+          page.findInSecondUnits(row.target) != page.secondUnitIndex()) {
+        continue;
+      }
       const double value = ReadNumber(page.inputText());
       page.setResultText(WriteNumber(ApplyRow(row, value)));
     }
