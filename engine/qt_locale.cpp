@@ -30,17 +30,41 @@ bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// What the quick reading below needs to know of the system locale, taken
-// when the separators are loaded.
+// What the readings below need to know of the system locale, taken when the
+// separators are loaded.
 struct QuickReading {
   bool usable = false;
   char32_t decimal = U'.';
 };
 QuickReading g_quick;
 bool g_quickLoaded = false;
+QLocale g_readingLocale = QLocale::c();
+
+// The locale whose numbers the system locale reads.  Qt takes the system
+// locale's number symbols from the locale named by LC_ALL, LC_NUMERIC or LANG,
+// and asks for each symbol under a lock on every use; reading through that
+// named locale gives the same answers without the round trips.  Where its
+// name or symbols differ in any way, the system locale itself is used.
+QLocale NumberLocale(const QLocale& system) {
+  QByteArray name = qgetenv("LC_ALL");
+  if (name.isEmpty()) name = qgetenv("LC_NUMERIC");
+  if (name.isEmpty()) name = qgetenv("LANG");
+  if (name.isEmpty()) return system;
+  const QLocale named(QString::fromLocal8Bit(name));
+  // Grouping rules come with the language, so the names must agree as well.
+  const bool same =
+      named.name() == system.name() && named.decimalPoint() == system.decimalPoint() &&
+      named.groupSeparator() == system.groupSeparator() &&
+      named.negativeSign() == system.negativeSign() &&
+      named.positiveSign() == system.positiveSign() &&
+      named.exponential() == system.exponential() && named.zeroDigit() == system.zeroDigit() &&
+      named.percent() == system.percent() && named.numberOptions() == system.numberOptions();
+  return same ? named : system;
+}
 
 void LoadQuickReading() {
   const QLocale locale = QLocale::system();
+  g_readingLocale = NumberLocale(locale);
   const QString point = locale.decimalPoint();
   g_quick = {};
   g_quick.usable = point.size() == 1 && !point[0].isSurrogate() && point[0] > u'9' &&
@@ -138,7 +162,7 @@ void LoadSystemSeparators() {
 
 std::uint32_t ReadWithSystemLocale(std::string_view text, double& value) {
   if (ReadQuickly(text, value)) return locale_code::kOk;
-  const QLocale locale = QLocale::system();
+  const QLocale& locale = g_readingLocale;
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   bool ok = false;
   double d = locale.toDouble(s, &ok);

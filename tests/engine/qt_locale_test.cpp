@@ -82,30 +82,41 @@ TEST_F(PolishLocale, SameUnitConversion) {
   EXPECT_THROW(SameUnitConvert("1e400"), EOverflow);
 }
 
-// The adapter reads plain decimal texts without asking Qt; whatever it
-// answers must be exactly what Qt answers for the same text.
-TEST(QuickReading, AgreesWithQtOnPlainDecimals) {
+// The adapter reads some texts without asking Qt, and asks Qt through the
+// locale that its system locale takes its number symbols from; whatever it
+// answers must be exactly what the system locale answers for the same text.
+TEST(QuickReading, AgreesWithTheSystemLocale) {
   LoadSystemSeparators();
   const QLocale locale = QLocale::system();
   const std::string point = locale.decimalPoint().toStdString();
+  const QString group = locale.groupSeparator();
   std::mt19937_64 random(20261215);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   auto digits = [&](int count) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + pick(10));
     return s;
   };
-  int compared = 0;
-  for (int n = 0; n < 100000; ++n) {
+  const char* const oddities[] = {" ", "+", "-", "e", "E", ".", ",", "inf", "nan", "x", "\t"};
+  int compared = 0, rejected = 0;
+  for (int n = 0; n < 60000; ++n) {
     std::string text;
-    if (random() % 4 == 0) text += '-';
-    if (random() % 8 == 0) text += std::string(random() % 3 + 1, '0');
-    text += digits(static_cast<int>(random() % 17) + (random() % 16 == 0 ? 0 : 1));
-    if (random() % 3 != 0) {
-      text += random() % 64 == 0 ? std::string(random() % 2 ? "." : ",") : point;
-      text += digits(static_cast<int>(random() % 25));
+    if (pick(8) == 0) text += ' ';
+    if (pick(4) == 0) text += pick(3) == 0 ? '+' : '-';
+    if (pick(8) == 0) text += std::string(pick(3) + 1, '0');
+    text += digits(pick(pick(6) == 0 ? 30 : 17) + (pick(16) == 0 ? 0 : 1));
+    if (pick(3) != 0) text += point + digits(pick(25));
+    if (pick(5) == 0) {
+      text += pick(2) ? 'e' : 'E';
+      if (pick(2)) text += pick(2) ? '-' : '+';
+      text += digits(pick(4) + (pick(10) == 0 ? 0 : 1));
     }
+    if (pick(10) == 0) text.insert(pick(static_cast<int>(text.size()) + 1), oddities[pick(11)]);
+    if (pick(12) == 0) text += ' ';
+    const QString qtext = QString::fromStdString(text);
+    if (qtext.contains(group)) continue;  // groups of three are read on purpose
     bool ok = false;
-    const double expected = locale.toDouble(QString::fromStdString(text), &ok);
+    const double expected = locale.toDouble(qtext, &ok);
     double got = -1;
     const std::uint32_t code = ReadWithSystemLocale(text, got);
     SCOPED_TRACE(text);
@@ -117,10 +128,12 @@ TEST(QuickReading, AgreesWithQtOnPlainDecimals) {
       ASSERT_EQ(a, b);
       ++compared;
     } else {
-      ASSERT_NE(code, 0u);
+      ASSERT_EQ(code,
+                !ok && std::isinf(expected) ? locale_code::kOverflow : locale_code::kTypeMismatch);
+      ++rejected;
     }
   }
-  std::printf("compared %d values read by Qt\n", compared);
+  std::printf("%d texts read alike, %d refused alike\n", compared, rejected);
 }
 
 }  // namespace
