@@ -107,14 +107,18 @@ void Convert(ConversionPage& page, ConversionTable table) {
   try {
     // A list search can only land on the selected entry when that entry's
     // text equals the name, so rows whose names differ from the selected
-    // texts are passed over without searching the lists.
+    // texts are passed over without searching the lists.  With nothing
+    // selected (-1) only the search can tell: a name missing from the list
+    // gives -1 too.
     const std::string firstText = page.firstUnitText();
     const std::string secondText = page.secondUnitText();
+    const int firstIndex = page.firstUnitIndex();
+    const int secondIndex = page.secondUnitIndex();
     for (const ConversionRow& row : table) {
-      if (!NameEqualsIgnoringCase(row.source, firstText) ||
-          !NameEqualsIgnoringCase(row.target, secondText) ||
-          page.findInFirstUnits(row.source) != page.firstUnitIndex() ||
-          page.findInSecondUnits(row.target) != page.secondUnitIndex()) {
+      if ((firstIndex >= 0 && !NameEqualsIgnoringCase(row.source, firstText)) ||
+          (secondIndex >= 0 && !NameEqualsIgnoringCase(row.target, secondText)) ||
+          page.findInFirstUnits(row.source) != firstIndex ||
+          page.findInSecondUnits(row.target) != secondIndex) {
         continue;
       }
       const double value = ReadNumber(page.inputText());

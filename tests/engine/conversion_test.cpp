@@ -159,6 +159,17 @@ TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
   EXPECT_EQ(upper.reads, 2);
 }
 
+TEST_F(Procedure, NoSelectionMatchesANameMissingFromTheList) {
+  // Position -1 (nothing selected) equals the position of a name the list
+  // does not hold, so such a row applies; the window never gets there, but
+  // the procedure answers the same for any page.
+  constexpr ConversionRow rows[] = {{"jard", "centymetr", Op::Multiply, 91.44}};
+  page.select(-1, 1);
+  page.setInput("2");
+  Convert(page, ConversionTable{rows});
+  EXPECT_EQ(page.result(), "182,88");
+}
+
 TEST(FindStringExact, FoldsLetterCaseAndMatchesWholeTexts) {
   const std::vector<std::string> items = {"metr", "mila lądowa", "Żuraw", "metr"};
   EXPECT_EQ(FindStringExact(items, "metr"), 0);  // the first of two
