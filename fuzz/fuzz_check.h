@@ -2,6 +2,7 @@
 // of the number rules must look like, whatever the input.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -94,6 +95,21 @@ inline void CheckResultText(std::string_view text, Separators sep) {
   const std::size_t first = digits.find_first_not_of('0');
   const std::size_t last = digits.find_last_not_of('0');
   if (first != digits.npos && last - first + 1 > 15) Fail("more than 15 significant digits", text);
+}
+
+// True when WriteNumber's 18 leading digits of |x| start with a zero: the
+// rules estimate the decimal exponent N from the binary exponent e2 as
+// floor(e2 * 19728 / 65536) + 1, which for e2 < 0 can be one too high, and
+// only a value of 10^18 or more is corrected.  Such values (just above a
+// power of two that lies below a power of ten, like 2^-681 < 10^-205) are
+// written with 14 significant digits, e.g. "0,99671949510976E-205", so
+// write, read, write need not give the same text for them.
+inline bool LeadingZeroDigits(double x) {
+  const double a = std::fabs(x);
+  if (a == 0 || !std::isfinite(a)) return false;
+  const int e2 = std::ilogb(a);
+  const int n = (e2 * 19728 >= 0 ? e2 * 19728 / 65536 : -((-e2 * 19728 + 65535) / 65536)) + 1;
+  return static_cast<long double>(a) < std::pow(10.0L, n - 1);
 }
 
 // The only characters an accepted number text may hold: spaces, signs,

@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.outcome == Outcome::Overflow && std::fabs(r.value) < 1.7976931348623e308) {
       Fail("a written number overflows when read back", written);
     }
-    if (again.outcome == Outcome::Number && WriteNumber(again.value) != written) {
+    if (again.outcome == Outcome::Number && WriteNumber(again.value) != written &&
+        !fuzz::LeadingZeroDigits(r.value) && !fuzz::LeadingZeroDigits(again.value)) {
       Fail("write, read, write is not stable", written);
     }
   }

@@ -2,7 +2,9 @@
 // the separator settings, bytes 1 to 8 are the double.
 //
 // Properties: the text has the form of a result (fuzz_check.h); ReadNumber
-// reads it back, and the double it gives writes the same text again; the
+// reads it back, and the double it gives writes the same text again (apart
+// from the values of fuzz::LeadingZeroDigits, whose texts the rules write
+// with one digit less); the
 // sign is kept; a negative double writes as "-" and the text of its
 // magnitude.
 #include <cmath>
@@ -42,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& e) {
     Fail("written text does not read back", text);
   }
-  if (WriteNumber(back) != text) Fail("write, read, write is not stable", text);
+  if (WriteNumber(back) != text && !fuzz::LeadingZeroDigits(x) && !fuzz::LeadingZeroDigits(back)) {
+    Fail("write, read, write is not stable", text);
+  }
   // 15 significant digits: the text is within a relative 5e-15 of x.
   if (std::fabs(back - x) > 5.3e-15 * std::fabs(x) && std::fabs(x) >= 2.3e-308) {
     Fail("written text is too far from the value", text);
