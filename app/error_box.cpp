@@ -12,6 +12,8 @@ std::optional<std::string> ErrorBoxMessage(std::exception_ptr error) {
     std::rethrow_exception(error);
   } catch (const EAbort&) {
     return std::nullopt;
+  } catch (const Exception& e) {
+    return ErrorBoxText(e.message());
   } catch (const std::exception& e) {
     return ErrorBoxText(e.what());
   } catch (...) {

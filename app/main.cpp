@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   } catch (const welmiar::Exception& e) {
     // At this level every exception of the program's classes is shown, the
     // silent abort included; any other thrown value shows an empty box.
-    welmiar::ShowErrorBox(welmiar::ErrorBoxText(e.what()), nullptr);
+    welmiar::ShowErrorBox(welmiar::ErrorBoxText(e.message()), nullptr);
   } catch (...) {
     welmiar::ShowErrorBox(std::string(), nullptr);
   }

@@ -61,7 +61,7 @@ std::string TableStepFailure(const CliPage& page) {
     try {
       ApplyRow(row, ReadNumber(page.input()));
     } catch (const Exception& e) {
-      return e.what();
+      return e.message();
     }
     break;
   }
@@ -137,7 +137,7 @@ bool ConvertOnPage(CliPage& page, std::string& message) {
     Convert(page, page.rowsFor(page.firstUnitIndex(), page.secondUnitIndex()));
   } catch (const Exception& e) {
     // Only the same-unit path lets errors out of the procedure.
-    message = e.what();
+    message = e.message();
     return false;
   }
   if (page.hasResult()) return true;

@@ -14,7 +14,14 @@ namespace welmiar {
 
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(const std::string& message)
+      : std::runtime_error(message), m_message(message) {}
+  // The whole message; what() stops at a NUL byte, which a quoted text may
+  // hold.
+  const std::string& message() const noexcept { return m_message; }
+
+ private:
+  std::string m_message;
 };
 
 // Silent abort: never shown to the user.

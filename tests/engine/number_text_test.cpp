@@ -123,6 +123,19 @@ TEST_F(NumberText, RejectsWhatIsNoNumber) {
   }
 }
 
+TEST_F(NumberText, TheMessageQuotesTheWholeTextEvenPastANulByte) {
+  const std::string text(
+      "1\0"
+      "2",
+      3);
+  try {
+    ReadNumber(text);
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
 TEST_F(NumberText, ExtendedOverflowIsNoNumberButDoubleOverflowIsAnError) {
   // Beyond the double range but inside the extended one: EOverflow.
   for (const char* t : {"1e400", "-1e400", "1,8e308", "179769313486232e294"}) {
