@@ -20,18 +20,10 @@ import sys
 import tempfile
 import time
 
+from proc_status import peak_rss_kib
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-
-def vm_hwm_kib(pid):
-    try:
-        with open("/proc/%d/status" % pid) as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return 0
 
 
 def run(command, stdin_path, stdout_path, env):
@@ -50,7 +42,7 @@ def run(command, stdin_path, stdout_path, env):
             pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
             if pid:
                 break
-            peak = max(peak, vm_hwm_kib(proc.pid))
+            peak = max(peak, peak_rss_kib(proc.pid) or 0)
             time.sleep(0.003)
         seconds = time.perf_counter() - t0
     proc.returncode = os.waitstatus_to_exitcode(status)

@@ -30,6 +30,8 @@ import tempfile
 import time
 import zlib
 
+from proc_status import peak_rss_kib
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Peers from Debian, measured with --peers when they are installed.
@@ -150,16 +152,6 @@ def start_xvfb(size):
         raise RuntimeError("Xvfb did not start")
     return proc, ":" + number.decode().strip()
 
-
-def peak_rss_kib(pid):
-    try:
-        with open("/proc/%d/status" % pid) as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
 
 
 def cpu_ms(pid):
