@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <cmath>
+#include <string>
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
@@ -34,7 +35,7 @@ bool IsAsciiDigit(QChar c) {
 // separators are loaded.
 struct QuickReading {
   bool usable = false;
-  char32_t decimal = U'.';
+  std::string decimal = ".";  // UTF-8
 };
 QuickReading g_quick;
 bool g_quickLoaded = false;
@@ -69,7 +70,7 @@ void LoadQuickReading() {
   g_quick = {};
   g_quick.usable = point.size() == 1 && !point[0].isSurrogate() && point[0] > u'9' &&
                    locale.negativeSign() == u"-" && locale.zeroDigit() == u"0";
-  if (g_quick.usable) g_quick.decimal = point[0].unicode();
+  if (g_quick.usable) g_quick.decimal = point.toStdString();
   g_quickLoaded = true;
 }
 
@@ -81,19 +82,7 @@ void LoadQuickReading() {
 bool ReadQuickly(std::string_view text, double& value) {
   if (!g_quickLoaded) LoadQuickReading();
   if (!g_quick.usable || text.empty() || text.size() > 40) return false;
-  char sep[4];
-  std::size_t sepLength = 0;
-  const char32_t d = g_quick.decimal;
-  if (d < 0x80) {
-    sep[sepLength++] = static_cast<char>(d);
-  } else if (d < 0x800) {
-    sep[sepLength++] = static_cast<char>(0xC0 | (d >> 6));
-    sep[sepLength++] = static_cast<char>(0x80 | (d & 0x3F));
-  } else {
-    sep[sepLength++] = static_cast<char>(0xE0 | (d >> 12));
-    sep[sepLength++] = static_cast<char>(0x80 | ((d >> 6) & 0x3F));
-    sep[sepLength++] = static_cast<char>(0x80 | (d & 0x3F));
-  }
+  const std::string_view sep = g_quick.decimal;
   std::size_t i = 0;
   const bool negative = text[0] == '-';
   if (negative) ++i;
@@ -110,8 +99,8 @@ bool ReadQuickly(std::string_view text, double& value) {
   digits(integerDigits);
   if (integerDigits == 0) return false;
   if (i < text.size()) {
-    if (text.compare(i, sepLength, std::string_view(sep, sepLength)) != 0) return false;
-    i += sepLength;
+    if (text.compare(i, sep.size(), sep) != 0) return false;
+    i += sep.size();
     digits(fractionDigits);
     if (fractionDigits == 0 || i != text.size()) return false;
   }
