@@ -16,6 +16,13 @@ packages=(
   clang libclang-rt-14-dev valgrind
   # the engine built for aarch64 and run under emulation
   g++-aarch64-linux-gnu qemu-user
+  # the window on Wayland, its Polish Qt texts, the accessibility tree
+  weston qt6-wayland qt6-translations-l10n
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  # the desktop search service on a private session bus
+  dbus libglib2.0-bin
+  # the Debian package and its manual pages, shell completion
+  lintian help2man man-db groff-base bash-completion
 )
 
 missing=()
