@@ -4,6 +4,17 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kAreaEntries[] = {
+    "ar",
+    "centymetr kwadratowy",
+    "hektar",
+    "kilometr kwadratowy",
+    "metr kwadratowy",
+    "milimetr kwadratowy",
+};
+const UnitList kAreaUnits{kAreaEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kAreaRows[] = {
     {"ar", "centymetr kwadratowy", Op::Multiply, 1000000},

@@ -4,6 +4,12 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kDataSizeEntries[] = {
+    "bit", "bajt", "kilobajt", "megabajt", "gigabajt", "kilobit", "megabit",
+};
+const UnitList kDataSizeUnits{kDataSizeEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kDataSizeRows[] = {
     {"bit", "bajt", Op::Divide, 8},

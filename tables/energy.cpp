@@ -3,6 +3,14 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kEnergyEntries[] = {
+    "dżul",
+    "kilokaloria",
+    "kilowatogodzina",
+};
+const UnitList kEnergyUnits{kEnergyEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kEnergyRows[] = {
     {"kilokaloria", "dżul", Op::Multiply, 4186},

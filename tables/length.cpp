@@ -4,6 +4,12 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kLengthEntries[] = {
+    "cal", "centymetr", "decymetr", "kilometr", "metr", "mila lądowa", "milimetr", "stopa",
+};
+const UnitList kLengthUnits{kLengthEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kLengthRows[] = {
     {"cal", "centymetr", Op::Multiply, 2.54},

@@ -5,6 +5,12 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kMassEntries[] = {
+    "gram", "funt", "kilogram", "tona", "uncja",
+};
+const UnitList kMassUnits{kMassEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kMassRows[] = {
     {"funt", "gram", Op::Multiply, 453.592},

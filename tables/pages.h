@@ -9,6 +9,11 @@
 
 namespace welmiar {
 
+// The entries of a page's unit lists, in order (UTF-8).
+using UnitList = std::span<const char* const>;
+
+// One converter page.  pages.cpp names every field it fills in, so that two
+// swapped names stand out.
 struct PageDescription {
   const char* caption;  // tab caption, e.g. "Długość"
   // Object names of the page's controls, as the window names them.
@@ -20,12 +25,15 @@ struct PageDescription {
   const char* spinner;
   const char* resultEdit;
   const char* button;
+  // The labels of the two lists, the input edit and the result edit; their
+  // numbers need not follow that order ("Label9", "Label12", "Label10",
+  // "Label11" on the Energy page).
   const char* firstLabel;
   const char* secondLabel;
   const char* valueLabel;
   const char* resultLabel;
-  std::span<const char* const> units;  // entries of both lists, in order
-  int firstStart;                      // selected entries at start
+  UnitList units;  // entries of both lists, in order
+  int firstStart;  // selected entries at start
   int secondStart;
   ConversionTable table;
 };
@@ -33,16 +41,26 @@ struct PageDescription {
 // The ten converter pages in tab order (the About tab comes before them).
 std::span<const PageDescription> ConverterPages();
 
-// The tables, one per quantity.
+// The quantities, one file each: the unit list and the conversion table.
+extern const UnitList kLengthUnits;
 extern const ConversionTable kLengthTable;
+extern const UnitList kMassUnits;
 extern const ConversionTable kMassTable;
+extern const UnitList kEnergyUnits;
 extern const ConversionTable kEnergyTable;
+extern const UnitList kPowerUnits;
 extern const ConversionTable kPowerTable;
+extern const UnitList kTimeUnits;
 extern const ConversionTable kTimeTable;
+extern const UnitList kSpeedUnits;
 extern const ConversionTable kSpeedTable;
+extern const UnitList kAreaUnits;
 extern const ConversionTable kAreaTable;
+extern const UnitList kDataSizeUnits;
 extern const ConversionTable kDataSizeTable;
+extern const UnitList kPressureUnits;
 extern const ConversionTable kPressureTable;
+extern const UnitList kVolumeUnits;
 extern const ConversionTable kVolumeTable;
 
 }  // namespace welmiar

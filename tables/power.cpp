@@ -4,6 +4,14 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kPowerEntries[] = {
+    "wat",
+    "kilokaloria na sekundę",
+    "koń mechaniczny",
+};
+const UnitList kPowerUnits{kPowerEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPowerRows[] = {
     {"wat", "kilokaloria na sekundę", Op::Divide, 4186.2},

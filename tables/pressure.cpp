@@ -4,6 +4,12 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kPressureEntries[] = {
+    "atmosfera", "bar", "hektopascal", "pascal", "kilopascal", "milimetry słupa rtęci",
+};
+const UnitList kPressureUnits{kPressureEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPressureRows[] = {
     {"atmosfera", "bar", Op::Multiply, 1.01325},

@@ -6,6 +6,13 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kSpeedEntries[] = {
+    "kilometr na godzinę", "metr na sekundę", "mila na godzinę", "węzeł", "mach",
+    "prędkość światła",
+};
+const UnitList kSpeedUnits{kSpeedEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kSpeedRows[] = {
     {"kilometr na godzinę", "metr na sekundę", Op::Multiply, 0.277777777777778},

@@ -4,6 +4,15 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kTimeEntries[] = {
+    "sekunda",
+    "minuta",
+    "godzina",
+    "doba",
+};
+const UnitList kTimeUnits{kTimeEntries};
+
 // In the order the conversion procedure tests the rows, one row a line.
 // clang-format off
 constexpr ConversionRow kTimeRows[] = {

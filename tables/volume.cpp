@@ -3,6 +3,12 @@
 
 namespace welmiar {
 
+// Both unit lists hold these entries, in this order.
+constexpr const char* kVolumeEntries[] = {
+    "centymetr sześcienny", "decymetr sześcienny", "galon", "litr", "metr sześcienny", "mililitr",
+};
+const UnitList kVolumeUnits{kVolumeEntries};
+
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kVolumeRows[] = {
     {"centymetr sześcienny", "decymetr sześcienny", Op::Multiply, 0.001},
