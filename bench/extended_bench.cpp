@@ -81,10 +81,10 @@ void BM_Op_Portable(benchmark::State& state) {
     p::Extended r;
     switch (n) {
       case 0:
-        r = p::Multiply(x[i], 352);
+        r = p::MultiplyByPowerOfTen(x[i], 352);
         break;
       case 1:
-        r = p::Divide(x[i], 352);
+        r = p::DivideByPowerOfTen(x[i], 352);
         break;
       case 2:
         r = p::TimesTenPlusDigit(p::FromDouble(1234.0 + static_cast<double>(i)), 7);
@@ -110,10 +110,10 @@ void BM_Op_X87(benchmark::State& state) {
     h::Extended r;
     switch (n) {
       case 0:
-        r = h::Multiply(x[i], 352);
+        r = h::MultiplyByPowerOfTen(x[i], 352);
         break;
       case 1:
-        r = h::Divide(x[i], 352);
+        r = h::DivideByPowerOfTen(x[i], 352);
         break;
       case 2:
         r = h::TimesTenPlusDigit(h::FromDouble(1234.0 + static_cast<double>(i)), 7);

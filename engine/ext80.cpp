@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -141,9 +142,16 @@ constexpr Extended RoundPowerOfTen(const BigNumber& fivePower, int n) {
   return Pack(false, m, n + drop, sticky);
 }
 
+// Where the powers lie in the table: P(n) for n < 32 at n, then P(32·k) at
+// kPowersOf32 + k for k = 1..15, then P(512·j) at kPowersOf512 + j for
+// j = 1..9.
+constexpr int kPowersOf32 = 31;
+constexpr int kPowersOf512 = kPowersOf32 + 15;
+constexpr int kTabulatedPowers = kPowersOf512 + 9 + 1;
+
 // P(0)..P(31), P(32·1)..P(32·15), P(512·1)..P(512·9).
-constexpr std::array<Extended, 56> BuildPowers() {
-  std::array<Extended, 56> table{};
+constexpr std::array<Extended, kTabulatedPowers> BuildPowers() {
+  std::array<Extended, kTabulatedPowers> table{};
   BigNumber five;
   five.word[0] = 1;
   for (int n = 0; n < 32; ++n) {
@@ -157,13 +165,13 @@ constexpr std::array<Extended, 56> BuildPowers() {
       five.multiplyBy(kFive16);
       five.multiplyBy(kFive16);
     }
-    if (k <= 15) table[31 + k] = RoundPowerOfTen(five, 32 * k);
-    if (k % 16 == 0) table[46 + k / 16] = RoundPowerOfTen(five, 32 * k);
+    if (k <= 15) table[kPowersOf32 + k] = RoundPowerOfTen(five, 32 * k);
+    if (k % 16 == 0) table[kPowersOf512 + k / 16] = RoundPowerOfTen(five, 32 * k);
   }
   return table;
 }
 
-constexpr std::array<Extended, 56> kPowers = BuildPowers();
+constexpr std::array<Extended, kTabulatedPowers> kPowers = BuildPowers();
 
 static_assert(kPowers[0] == Extended{kTopBit, kExponentBias});
 static_assert(kPowers[1] == Extended{0xA000000000000000ull, kExponentBias + 3});
@@ -190,6 +198,8 @@ inline Quotient DivideSignificands(std::uint64_t m, std::uint64_t d) {
   std::uint64_t q;
   std::uint64_t r;
 #if defined(__x86_64__)
+  // The compiler turns the 128-by-64-bit division below into a call of a
+  // general 128-bit division; the quotient fits 64 bits, so one divq will do.
   __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(low), "d"(high), "rm"(d) : "cc");
 #else
   const u128 n = (u128{high} << 64) | low;
@@ -223,12 +233,13 @@ Extended FromDouble(double x) {
 }
 
 Extended PowerOfTen(int n) {
+  assert(IsTabulatedPower(n));
   if (n < 32) return kPowers[n];
-  if (n < 512) return kPowers[31 + n / 32];
-  return kPowers[46 + n / 512];
+  if (n < 512) return kPowers[kPowersOf32 + n / 32];
+  return kPowers[kPowersOf512 + n / 512];
 }
 
-Extended Multiply(Extended x, int n) {
+Extended MultiplyByPowerOfTen(Extended x, int n) {
   if (!IsFiniteNonzero(x)) return x;
   const Unpacked a = Unpack(x);
   const Unpacked p = Unpack(PowerOfTen(n));
@@ -245,7 +256,7 @@ Extended DivideBy(Extended x, Extended divisor) {
 }
 }  // namespace
 
-Extended Divide(Extended x, int n) {
+Extended DivideByPowerOfTen(Extended x, int n) {
   return DivideBy(x, PowerOfTen(n));
 }
 
@@ -254,7 +265,7 @@ Extended DivideByTen(Extended x) {
 }
 
 Extended detail::TimesTenPlusDigitRounded(Extended x, int digit) {
-  const Extended t = Multiply(x, 1);
+  const Extended t = MultiplyByPowerOfTen(x, 1);
   if (digit == 0 || IsInfinite(t)) return t;
   const auto d = static_cast<std::uint64_t>(digit);
   if (IsZero(t)) return FromInteger(d);

@@ -74,13 +74,21 @@ inline Extended TimesTenPlusDigit(Extended x, int digit) {
 }
 
 // P(n): ten to the power n rounded to extended, for n one of 0..31, 32·j
-// (j = 1..15) or 512·j (j = 1..9); other n are a precondition violation.
+// (j = 1..15) or 512·j (j = 1..9), the powers the number rules scale by.
+// Precondition: n is one of these (checked by an assertion in debug builds).
+//   PowerOfTen(27) is exact; PowerOfTen(28) is rounded.
 Extended PowerOfTen(int n);
+// True for the n that PowerOfTen takes.
+constexpr bool IsTabulatedPower(int n) {
+  return (n >= 0 && n < 32) || (n >= 32 && n < 512 && n % 32 == 0) ||
+         (n >= 512 && n <= 9 * 512 && n % 512 == 0);
+}
 
 // x × P(n) and x ÷ P(n), each rounded once.  Any x: signed, zero, denormal or
 // infinite.  Precondition on n as for PowerOfTen.
-Extended Multiply(Extended x, int n);
-Extended Divide(Extended x, int n);
+//   MultiplyByPowerOfTen(FromInteger(25), 2) == FromInteger(2500)
+Extended MultiplyByPowerOfTen(Extended x, int n);
+Extended DivideByPowerOfTen(Extended x, int n);
 // x ÷ 10, rounded once.
 Extended DivideByTen(Extended x);
 

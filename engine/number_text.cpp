@@ -83,7 +83,9 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   if (k == 0) return v;
   const bool up = k > 0;
   const std::uint64_t a = up ? static_cast<std::uint64_t>(k) : 0 - static_cast<std::uint64_t>(k);
-  auto step = [&](int n) { v = up ? ext::Multiply(v, n) : ext::Divide(v, n); };
+  auto step = [&](int n) {
+    v = up ? ext::MultiplyByPowerOfTen(v, n) : ext::DivideByPowerOfTen(v, n);
+  };
   step(static_cast<int>(a % 32));
   if ((a / 32) % 16 != 0) step(static_cast<int>(32 * ((a / 32) % 16)));
   std::uint64_t big = a / 512;

@@ -72,7 +72,7 @@ TEST(Ext80, DividesIntoTheDenormalsWithTiesToEven) {
     EXPECT_EQ(p::DivideByTen(X(0, c.denormal)), X(0, c.quotient)) << c.denormal;
   }
   // The smallest normal divided by ten lands in the denormals.
-  EXPECT_EQ(p::Divide(X(1, kOne), 1), X(0, 0x0CCCCCCCCCCCCCCDull));
+  EXPECT_EQ(p::DivideByPowerOfTen(X(1, kOne), 1), X(0, 0x0CCCCCCCCCCCCCCDull));
 }
 
 TEST(Ext80, TimesTenPlusDigitRoundsEachStep) {
@@ -109,11 +109,11 @@ TEST(Ext80, RoundsToIntegerWithTiesToEven) {
 TEST(Ext80, KeepsZerosInfinitiesAndSigns) {
   const p::Extended negZero = p::Negate(p::FromInteger(0));
   EXPECT_TRUE(p::IsZero(negZero));
-  EXPECT_TRUE(p::IsNegative(p::Multiply(negZero, 4608)));
-  EXPECT_TRUE(p::IsNegative(p::Divide(negZero, 4608)));
-  EXPECT_TRUE(p::IsInfinite(p::Divide(X(0x7FFF, kOne), 4608)));
+  EXPECT_TRUE(p::IsNegative(p::MultiplyByPowerOfTen(negZero, 4608)));
+  EXPECT_TRUE(p::IsNegative(p::DivideByPowerOfTen(negZero, 4608)));
+  EXPECT_TRUE(p::IsInfinite(p::DivideByPowerOfTen(X(0x7FFF, kOne), 4608)));
   // Far below the denormals: zero, with the sign.
-  EXPECT_EQ(p::Divide(X(1, kOne, true), 4608), X(0, 0, true));
+  EXPECT_EQ(p::DivideByPowerOfTen(X(1, kOne, true), 4608), X(0, 0, true));
   EXPECT_EQ(p::FromDouble(-0.0), negZero);
   EXPECT_EQ(p::FromDouble(4.9406564584124654e-324), X(kBias - 1074, kOne));
 }

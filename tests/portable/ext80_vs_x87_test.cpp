@@ -215,8 +215,8 @@ TEST(PortableVsX87, Multiply) {
     if (r.chance(15) && n > 0) TieForMultiply(r, n, field, x);
     if (r.chance(1)) x = Make(r.chance(50), r.chance(50) ? 0 : 0x7FFF, 0);
 
-    const p::Extended got = p::Multiply(x, n);
-    const p::Extended want = FromHardware(h::Multiply({ToHardware(x)}, n).v);
+    const p::Extended got = p::MultiplyByPowerOfTen(x, n);
+    const p::Extended want = FromHardware(h::MultiplyByPowerOfTen({ToHardware(x)}, n).v);
     tally.check(got == want, [&] {
       return Hex(x) + " x P(" + std::to_string(n) + ") = " + Hex(got) + ", x87 " + Hex(want);
     });
@@ -237,9 +237,9 @@ bool SameValue(u128 a, int qa, u128 b, int qb) {
 }
 
 void CompareDivide(Tally& tally, p::Extended x, int n, bool byTen) {
-  const p::Extended got = byTen ? p::DivideByTen(x) : p::Divide(x, n);
-  const p::Extended want =
-      FromHardware(byTen ? h::DivideByTen({ToHardware(x)}).v : h::Divide({ToHardware(x)}, n).v);
+  const p::Extended got = byTen ? p::DivideByTen(x) : p::DivideByPowerOfTen(x, n);
+  const p::Extended want = FromHardware(byTen ? h::DivideByTen({ToHardware(x)}).v
+                                              : h::DivideByPowerOfTen({ToHardware(x)}, n).v);
   tally.check(got == want, [&] {
     return Hex(x) + " / P(" + std::to_string(n) + ") = " + Hex(got) + ", x87 " + Hex(want);
   });
@@ -317,7 +317,7 @@ TEST(PortableVsX87, TimesTenPlusDigit) {
     tally.count(Kind(want));
     if (FiniteNonzero(x) && FiniteNonzero(want)) {
       // The case of the second rounding: t + digit, t being x × 10 rounded.
-      const Exact t = Unpack(p::Multiply(x, 1));
+      const Exact t = Unpack(p::MultiplyByPowerOfTen(x, 1));
       if (t.q >= -60 && t.q <= 60) {
         const u128 sum = t.q >= 0 ? (t.m << t.q) + digit : t.m + (u128{1} * digit << -t.q);
         tally.count(std::string("sum ") + RoundingCase(sum, t.q < 0 ? t.q : 0, Quantum(want)));

@@ -58,10 +58,10 @@ inline long double PowerOfTen(int n) {
   if (n < 512) return kPowers32[n / 32];
   return kPowers512[n / 512];
 }
-inline Extended Multiply(Extended x, int n) {
+inline Extended MultiplyByPowerOfTen(Extended x, int n) {
   return {x.v * PowerOfTen(n)};
 }
-inline Extended Divide(Extended x, int n) {
+inline Extended DivideByPowerOfTen(Extended x, int n) {
   return {x.v / PowerOfTen(n)};
 }
 inline Extended DivideByTen(Extended x) {
