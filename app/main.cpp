@@ -7,7 +7,7 @@
 #include "app/main_form.h"
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 
 int main(int argc, char* argv[]) {
   welmiar::WelmiarApplication app(argc, argv);

@@ -16,7 +16,7 @@
 #include "app/about_tab.h"
 #include "app/error_box.h"
 #include "app/page_control.h"
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 namespace {
@@ -197,7 +197,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
   // A change of the regional settings: the next conversion uses the new
   // separators.
-  if (event->type() == QEvent::LocaleChange) welmiar::LoadSystemSeparators();
+  if (event->type() == QEvent::LocaleChange) welmiar::UseSystemRegionalSettings();
   QWidget::changeEvent(event);
 }
 

@@ -1,11 +1,14 @@
 // Writes input for `welmiar-cli --batch`: COUNT lines VALUE<TAB>FROM<TAB>TO
 // over all ten pages, with the value texts a user types (Polish comma).
 //
-// Usage: welmiar_batch_lines COUNT [--valid-only] [--units FILE] [--seed N]
+// Usage: welmiar_batch_lines COUNT [--valid-only | --failing-only] [--units FILE]
+//                            [--seed N]
 //   default: mixed lines, about 5 in 100 with the same unit on both sides and
 //            about 3 in 100 that give no result (no number, a full stop,
 //            a result beyond the double range, an empty value);
 //   --valid-only: only lines that convert;
+//   --failing-only: only lines that give no result, on the same pages and
+//            units as --valid-only picks;
 //   --units FILE: also writes the same conversions as GNU units input (a
 //            line with value and unit, a line with the unit wanted); needs
 //            --valid-only, so that both programs do the same work.
@@ -167,7 +170,10 @@ std::string unitsValue(std::string value) {
 }
 
 int usage() {
-  std::fputs("usage: welmiar_batch_lines COUNT [--valid-only] [--units FILE] [--seed N]\n", stderr);
+  std::fputs(
+      "usage: welmiar_batch_lines COUNT [--valid-only | --failing-only] [--units FILE] "
+      "[--seed N]\n",
+      stderr);
   return 2;
 }
 
@@ -179,11 +185,14 @@ int main(int argc, char** argv) {
   const long long count = std::strtoll(argv[1], &end, 10);
   if (*end != '\0' || count < 0) return usage();
   bool validOnly = false;
+  bool failingOnly = false;
   const char* unitsPath = nullptr;
   std::uint64_t seed = 20260101;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--valid-only") == 0) {
       validOnly = true;
+    } else if (std::strcmp(argv[i], "--failing-only") == 0) {
+      failingOnly = true;
     } else if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc) {
       unitsPath = argv[++i];
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
@@ -192,6 +201,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
+  if (validOnly && failingOnly) return usage();
   if (unitsPath && !validOnly) {
     std::fputs("welmiar_batch_lines: --units needs --valid-only\n", stderr);
     return 2;
@@ -221,7 +231,7 @@ int main(int argc, char** argv) {
     const unsigned a = r.below(size);
     unsigned b = r.below(size);
     if (r.below(100) < 5) b = a;
-    const bool fails = !validOnly && r.below(100) < 3;
+    const bool fails = failingOnly || (!validOnly && r.below(100) < 3);
     const std::string value = fails ? failingValue(r) : validValue(r);
 
     line = value;

@@ -5,6 +5,8 @@
     `welmiar-cli --batch`: lines per second (median of --repeat runs) and
     peak RSS; the same for a tenth of the lines, to show whether memory grows
     with the input or stays constant.
+  * --lines lines that all convert and as many that all fail, on the same
+    pages and units: how much more a line that gives no result costs;
   * --units-count conversions that all succeed, through `welmiar-cli --batch`
     and, when GNU units is installed, through `units -t` reading the same
     conversions from standard input: conversions per second of each.
@@ -91,6 +93,10 @@ def main():
         generate(generator, args.lines, large)
         generate(generator, small_count, small)
         generate(generator, args.units_count, same, ("--valid-only", "--units", same_units))
+        passing = os.path.join(work, "passing.tsv")
+        failing = os.path.join(work, "failing.tsv")
+        generate(generator, args.lines, passing, ("--valid-only",))
+        generate(generator, args.lines, failing, ("--failing-only",))
 
         def batch(path, expected):
             times, cpus, rss = [], [], []
@@ -112,6 +118,10 @@ def main():
         t_same, cpu_same, _, status_same = batch(same, args.units_count)
         if status_same != 0:
             sys.exit("cli_throughput: a line meant to convert gave no result")
+        t_passing, cpu_passing, _, status_passing = batch(passing, args.lines)
+        t_failing, cpu_failing, _, status_failing = batch(failing, args.lines)
+        if status_passing != 0 or status_failing != 1:
+            sys.exit("cli_throughput: the passing or the failing lines did not do as generated")
 
         rate = args.lines / t_large
         print("welmiar-cli --batch, median of %d runs (LC_ALL=pl_PL.UTF-8):" % args.repeat)
@@ -128,6 +138,15 @@ def main():
             "constant memory" if rss_large <= rss_small * 1.05 + 1024 else "memory GROWS"))
         print("  %9d valid lines: %8.3f s  %11.0f lines/s (process start included)"
               % (args.units_count, t_same, args.units_count / t_same))
+
+        print("  %9d passing lines: %8.3f s  %11.0f lines/s  (%.3f s CPU)"
+              % (args.lines, t_passing, args.lines / t_passing, cpu_passing))
+        print("  %9d failing lines: %8.3f s  %11.0f lines/s  (%.3f s CPU)"
+              % (args.lines, t_failing, args.lines / t_failing, cpu_failing))
+        failing_ratio = t_failing / t_passing
+        print("  failing over passing: %.2fx (goal: at most 2x) -> %s, by CPU time %.2fx"
+              % (failing_ratio, "met" if failing_ratio <= 2 else "missed",
+                 cpu_failing / cpu_passing))
 
         if not units:
             print("GNU units: not installed, no comparison (Debian package 'units')")
@@ -154,8 +173,8 @@ def main():
         print("  %8.3f s CPU %7.0f conversions per CPU second" % (cpu_units,
                                                              args.units_count / cpu_units))
         ratio = rate / units_rate
-        print("welmiar-cli (%d-line batch) over GNU units: %.1fx (goal: at least 20x) -> %s"
-              % (args.lines, ratio, "met" if ratio >= 20 else "missed"))
+        print("welmiar-cli (%d-line batch) over GNU units: %.1fx (goal: at least 25x) -> %s"
+              % (args.lines, ratio, "met" if ratio >= 25 else "missed"))
         print("  by CPU time: %.1fx" % ((args.lines / cpu_large) / (args.units_count / cpu_units)))
         print("welmiar-cli (same %d lines, process start included) over GNU units: %.1fx"
               % (args.units_count, (args.units_count / t_same) / units_rate))

@@ -18,9 +18,9 @@
 #include "app/main_form.h"
 #include "app/page_control.h"
 #include "engine/conversion.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
 #include "tables/pages.h"
+#include "tests/support/memory_page.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 //   the floors: strtod + one multiply + snprintf("%.15g"), and
 //   std::from_chars + one multiply + std::to_chars(general, 15).
 // After the usual Google Benchmark output it prints, for every input, the
-// conversion time over the strtod/snprintf floor (the goal is at most 1.5).
+// conversion time over the strtod/snprintf floor (the goal for their geometric
+// mean is at most 1.3).
 //
 // Accepts every Google Benchmark option (--benchmark_min_time=0.01 for a
 // quick look, --benchmark_repetitions=5 for steadier medians).
@@ -23,11 +24,11 @@
 #include <vector>
 
 #include "engine/conversion.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
 #include "tables/pages.h"
+#include "tests/support/memory_page.h"
 #ifdef WELMIAR_BENCH_QT_LOCALE
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 #endif
 
 namespace {
@@ -74,7 +75,7 @@ int indexOf(const PageDescription& page, const char* unit) {
 
 const ConversionRow& rowFor(const PageDescription& page, const char* from, const char* to) {
   for (const ConversionRow& row : page.table) {
-    if (std::string(row.source) == from && std::string(row.target) == to) return row;
+    if (row.source == from && row.target == to) return row;
   }
   std::fprintf(stderr, "engine_bench: no row %s -> %s on page %s\n", from, to, page.caption);
   std::exit(2);
@@ -137,7 +138,8 @@ void convert(benchmark::State& state, const Input& in) {
 // window and the command line; otherwise through the built-in reader.
 void convertSameUnit(benchmark::State& state, const Input& in, bool qtReader) {
 #ifdef WELMIAR_BENCH_QT_LOCALE
-  if (qtReader) welmiar::SetLocaleReader(welmiar::ReadWithSystemLocale);
+  welmiar::NumberSettingsScope settings;
+  if (qtReader) welmiar::SetLocaleReader(welmiar::SystemLocaleReader());
 #else
   if (qtReader) return state.SkipWithError("built without Qt");
 #endif
@@ -148,7 +150,6 @@ void convertSameUnit(benchmark::State& state, const Input& in, bool qtReader) {
     welmiar::Convert(memory, page.table);
     benchmark::DoNotOptimize(memory.result().data());
   }
-  welmiar::SetLocaleReader(nullptr);
   if (memory.result().empty()) state.SkipWithError("the conversion gave no result");
 }
 
@@ -303,8 +304,8 @@ int main(int argc, char** argv) {
   }
   if (counted > 0) {
     const double mean = std::exp(logSum / counted);
-    std::printf("geometric mean ratio: %.2fx (goal: at most 1.50x) -> %s\n", mean,
-                mean <= 1.5 ? "met" : "missed");
+    std::printf("geometric mean ratio: %.2fx (goal: at most 1.30x) -> %s\n", mean,
+                mean <= 1.3 ? "met" : "missed");
   }
   if (countedCached > 0) {
     std::printf("with the list searches remembered: %.2fx\n",

@@ -29,18 +29,36 @@ while (($#)); do
   shift
 done
 
+fail() {
+  echo "run.sh: $*" >&2
+  exit 1
+}
+# Google Benchmark is found (or not) when the build is configured.
+benchmark_missing() {
+  grep -q '^benchmark_DIR:PATH=.*NOTFOUND' "$build/CMakeCache.txt" 2>/dev/null
+}
+missing_message="Google Benchmark is not installed (package libbenchmark-dev); $build has no benchmarks"
+
 if ((do_build)); then
   log="$(mktemp)"
   if ! { [ -f "$build/CMakeCache.txt" ] ||
          cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-           -DWELMIAR_BENCHMARKS=ON; } >"$log" 2>&1 ||
-     ! cmake --build "$build" -j2 --target welmiar_benchmarks >>"$log" 2>&1; then
+           -DWELMIAR_BENCHMARKS=ON; } >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
-    echo "run.sh: building the benchmarks in $build failed" >&2
-    exit 1
+    fail "configuring $build failed"
+  fi
+  benchmark_missing && fail "$missing_message"
+  if ! cmake --build "$build" -j2 --target welmiar_benchmarks >>"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    fail "building the benchmarks in $build failed"
   fi
   rm -f "$log"
+fi
+if [ ! -x "$build/bench/welmiar_engine_bench" ]; then
+  benchmark_missing && fail "$missing_message"
+  fail "$build has no benchmarks; build the welmiar_benchmarks target"
 fi
 
 section() { printf '\n=== %s ===\n' "$1"; }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "cli/utf8.h"
 #include "engine/conversion.h"
+#include "engine/utf8.h"
 
 namespace welmiar::cli {
 

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/number_text.h"
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 
 #ifndef WELMIAR_VERSION_SHORT
 #error "WELMIAR_VERSION_SHORT must come from the build"
@@ -47,31 +46,6 @@ std::string Prefix() {
   std::string text(kProgramName);
   text += ": ";
   return text;
-}
-
-// The reason why the table step left no result, found by running its reading
-// and arithmetic again on the row the procedure would have used.
-std::string TableStepFailure(const CliPage& page) {
-  const ConversionTable table = page.description().table;
-  for (const ConversionRow& row : table) {
-    if (page.findInFirstUnits(row.source) != page.firstUnitIndex() ||
-        page.findInSecondUnits(row.target) != page.secondUnitIndex()) {
-      continue;
-    }
-    try {
-      ApplyRow(row, ReadNumber(page.input()));
-    } catch (const Exception& e) {
-      return e.message();
-    }
-    break;
-  }
-  std::string message = "no conversion from '";
-  message += page.firstUnitText();
-  message += "' to '";
-  message += page.secondUnitText();
-  message += "' on the page ";
-  message += page.description().caption;
-  return message;
 }
 
 int Usage(FdWriter& err, std::string_view problem) {
@@ -133,15 +107,25 @@ int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view 
 }  // namespace
 
 bool ConvertOnPage(CliPage& page, std::string& message) {
+  TableStepReport report;
   try {
-    Convert(page, page.rowsFor(page.firstUnitIndex(), page.secondUnitIndex()));
+    Convert(page, page.description().table, &report);
   } catch (const Exception& e) {
     // Only the same-unit path lets errors out of the procedure.
     message = e.message();
     return false;
   }
   if (page.hasResult()) return true;
-  message = TableStepFailure(page);
+  if (report.outcome == TableStepReport::Outcome::Failed) {
+    message = std::move(report.error);
+    return false;
+  }
+  message = "no conversion from '";
+  message += page.firstUnitText();
+  message += "' to '";
+  message += page.secondUnitText();
+  message += "' on the page ";
+  message += page.description().caption;
   return false;
 }
 

@@ -13,8 +13,8 @@ enum class Op { Multiply, Divide };
 // `constant` (the double nearest to the decimal literal the table is written
 // with).  Names are UTF-8 and equal to entries of the page's unit lists.
 struct ConversionRow {
-  const char* source;
-  const char* target;
+  std::string_view source;
+  std::string_view target;
   Op op;
   double constant;
 };
@@ -48,28 +48,47 @@ class ConversionPage {
   virtual void showCommaNotice() = 0;
 };
 
+// What became of the table step of one run of the procedure, for a caller
+// that explains a missing result (the window does not; the command line
+// does).
+struct TableStepReport {
+  enum class Outcome {
+    NoRow,      // no row applied: the same unit twice, or a pair without a row
+    Converted,  // a row applied and its result was written
+    Failed,     // the step ran into an error and dropped it
+  };
+  Outcome outcome = Outcome::NoRow;
+  // Failed: the message of the dropped error, e.g.
+  // "'abc' is not a valid floating point value" or "Floating point overflow".
+  std::string error;
+};
+
 // Runs the conversion procedure on a page with its table:
 //   1. a full stop anywhere in the input shows the comma notice, then goes on;
 //   2. when both lists show the same text, the result is SameUnitConvert of
 //      the input; its errors leave this function;
 //   3. the table step: the row whose source and target are the selected
-//      entries converts ReadNumber(input) by one multiplication or division
-//      and writes WriteNumber of it into the result.  Every error of this step
-//      (no number, a result beyond the double range) is dropped and leaves
-//      the result as it was.
+//      entries (see RowApplies) converts ReadNumber(input) by one
+//      multiplication or division and writes WriteNumber of it into the
+//      result.  Every error of this step (no number, a result beyond the
+//      double range) is dropped and leaves the result as it was; `report`,
+//      when given, is told what became of the step.
 // Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35".
-void Convert(ConversionPage& page, ConversionTable table);
+void Convert(ConversionPage& page, ConversionTable table, TableStepReport* report = nullptr);
 
 // The table step's arithmetic on its own: `value` op `constant`, rounded to
 // a double.  Throws EOverflow when the result is beyond the double range.
 double ApplyRow(const ConversionRow& row, double value);
 
-// Letter-case-blind exact search of `name` among `items` (UTF-8): the
-// position of the first entry equal to it, or -1.
-template <typename Range>
-int FindStringExact(const Range& items, std::string_view name);
+// True when `a` and `b` are the same text with letter case disregarded
+// (UTF-8; simple folding of the Latin letters the unit names can hold).
+// Bytes that are not well-formed UTF-8 compare as themselves.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// Letter-case-blind exact search of `name` among `items` (UTF-8): the
+// position of the first entry equal to it, or -1: the list search that the
+// table step relies on, for pages whose lists are plain texts.
+//   FindStringExact({"metr", "mila lądowa"}, "MILA LĄDOWA") == 1
 template <typename Range>
 int FindStringExact(const Range& items, std::string_view name) {
   int i = 0;

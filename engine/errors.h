@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace welmiar {
 
@@ -35,16 +36,19 @@ class EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
+// The message of the EConvertError for a text that is no number:
+//   "abc" -> "'abc' is not a valid floating point value".
+std::string NotAFloatingPointValueMessage(std::string_view text);
 
 class EMathError : public Exception {
  public:
   using Exception::Exception;
 };
 
-// "Floating point overflow"
+inline constexpr const char* kFloatingPointOverflowMessage = "Floating point overflow";
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  EOverflow() : EMathError(kFloatingPointOverflowMessage) {}
 };
 
 // Errors of the locale conversion, chosen by its result code.

@@ -5,80 +5,35 @@
 
 #include "engine/errors.h"
 #include "engine/extended.h"
+#include "engine/utf8.h"
 
 namespace welmiar {
 namespace {
 
 using ext::Extended;
 
-// The separator settings and the decimal separator encoded once as UTF-8.
-struct SeparatorState {
-  Separators chars;
+// The process-wide settings, with the decimal separator encoded once as
+// UTF-8 for the reading and writing steps.
+struct SettingsState {
+  NumberSettings settings;
   char decimalUtf8[5] = ".";
   std::size_t decimalLength = 1;
 };
-SeparatorState g_separators;
+SettingsState g_state;
 
-LocaleReader g_localeReader = nullptr;
-
-std::size_t EncodeUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  if (c < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (c >> 12));
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (c >> 18));
-  out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (c & 0x3F));
-  return 4;
-}
-
-// Decodes a text that must hold exactly one well-formed UTF-8 character.
-bool SingleCharacter(const std::string& text, char32_t& out) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t n = text.size();
-  if (n == 0) return false;
-  std::size_t len;
-  char32_t c;
-  if (s[0] < 0x80) {
-    len = 1, c = s[0];
-  } else if ((s[0] & 0xE0) == 0xC0) {
-    len = 2, c = s[0] & 0x1F;
-  } else if ((s[0] & 0xF0) == 0xE0) {
-    len = 3, c = s[0] & 0x0F;
-  } else if ((s[0] & 0xF8) == 0xF0) {
-    len = 4, c = s[0] & 0x07;
-  } else {
-    return false;
-  }
-  if (n != len) return false;
-  for (std::size_t i = 1; i < len; ++i) {
-    if ((s[i] & 0xC0) != 0x80) return false;
-    c = (c << 6) | (s[i] & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-  out = c;
-  return true;
+// A text that holds exactly one well-formed UTF-8 character.
+bool SingleCharacter(std::string_view text, char32_t& out) {
+  std::size_t i = 0;
+  return !text.empty() && DecodeUtf8(text, i, out) && i == text.size();
 }
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// v scaled by ten to the power k in up to three steps, each rounded:
-// P(|k| mod 32), then P(32·((|k| div 32) mod 16)), then P(512·(|k| div 512)).
+// R3 (and W2.3): v scaled by ten to the power k in up to three steps, each
+// rounded: P(|k| mod 32), then P(32·((|k| div 32) mod 16)), then
+// P(512·(|k| div 512)).
 Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   if (k == 0) return v;
   const bool up = k > 0;
@@ -101,20 +56,21 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   return v;
 }
 
-enum class ReadResult { Ok, NotANumber };
+using ReadResult = ReadStatus;
 
-// Steps 1 to 6 of reading; throws EOverflow only from the final rounding.
+// The grammar G1 to G7 and the value R1 to R6 (number_text.h); Overflow only
+// from the final rounding.
 ReadResult Read(std::string_view text, double& value) {
   const char* s = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
 
-  // Step 1: leading spaces.  Step 2: sign.
+  // G1: leading spaces.  G2: sign.
   while (i < n && s[i] == ' ') ++i;
   bool negative = false;
   if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-  // Steps 3 and 4: integer digits, separator, fraction digits; the value is
+  // G3 and G4: integer digits, separator, fraction digits; the value is
   // built digit by digit in extended, and stays infinite once it overflows.
   Extended v;
   bool taken = false;
@@ -132,7 +88,7 @@ ReadResult Read(std::string_view text, double& value) {
     }
   };
   digits(false);
-  const auto& sep = g_separators;
+  const auto& sep = g_state;
   if (n - i >= sep.decimalLength && std::memcmp(s + i, sep.decimalUtf8, sep.decimalLength) == 0) {
     i += sep.decimalLength;
     taken = true;
@@ -140,7 +96,7 @@ ReadResult Read(std::string_view text, double& value) {
   }
   if (!taken) return ReadResult::NotANumber;
 
-  // Step 5 of the grammar: the exponent.  Digits are taken while the value
+  // G5: the exponent.  Digits are taken while the value
   // read so far is below 500, so it never exceeds 4999.
   std::int64_t exponent = 0;
   if (i < n && (s[i] == 'E' || s[i] == 'e')) {
@@ -151,40 +107,59 @@ ReadResult Read(std::string_view text, double& value) {
     if (negativeExponent) exponent = -exponent;
   }
 
-  // Steps 6 and 7: trailing spaces, then the end of the text.
+  // G6 and G7: trailing spaces, then the end of the text; R5 for R1.
   while (i < n && s[i] == ' ') ++i;
   if (i != n || overflow) return ReadResult::NotANumber;
 
-  // Value steps 2 and 3: scale by the exponent less the fraction digits.
+  // R2 and R3: scale by the exponent less the fraction digits; R5.
   v = ScaleByPowerOfTen(v, exponent - fractionDigits);
   if (ext::IsInfinite(v)) return ReadResult::NotANumber;
-  // Step 4: the sign (exact, so it may come before the rounding).
+  // R4: the sign (exact, so it may come before the rounding).
   if (negative) v = ext::Negate(v);
-  // Step 6: round to double.
+  // R6: round to double.
   double d;
-  if (!ext::ToDouble(v, d)) throw EOverflow();
+  if (!ext::ToDouble(v, d)) return ReadResult::Overflow;
   value = d;
   return ReadResult::Ok;
 }
 
 std::uint32_t BuiltInLocaleReader(std::string_view text, double& value) {
-  try {
-    return TryReadNumber(text, value) ? locale_code::kOk : locale_code::kTypeMismatch;
-  } catch (const EOverflow&) {
-    return locale_code::kOverflow;
+  switch (Read(text, value)) {
+    case ReadResult::Ok:
+      return locale_code::kOk;
+    case ReadResult::NotANumber:
+      return locale_code::kTypeMismatch;
+    case ReadResult::Overflow:
+      break;
   }
+  return locale_code::kOverflow;
 }
 
 }  // namespace
 
+const NumberSettings& CurrentNumberSettings() {
+  return g_state.settings;
+}
+
+void SetNumberSettings(NumberSettings settings) {
+  SetSeparators(settings.separators);
+  SetLocaleReader(std::move(settings.localeReader));
+}
+
 Separators CurrentSeparators() {
-  return g_separators.chars;
+  return g_state.settings.separators;
 }
 
 void SetSeparators(Separators s) {
-  g_separators.chars = s;
-  g_separators.decimalLength = EncodeUtf8(s.decimal, g_separators.decimalUtf8);
-  g_separators.decimalUtf8[g_separators.decimalLength] = '\0';
+  g_state.settings.separators = s;
+  const std::string decimal = EncodeUtf8(s.decimal);
+  std::memcpy(g_state.decimalUtf8, decimal.data(), decimal.size());
+  g_state.decimalUtf8[decimal.size()] = '\0';
+  g_state.decimalLength = decimal.size();
+}
+
+void SetLocaleReader(LocaleReader reader) {
+  g_state.settings.localeReader = std::move(reader);
 }
 
 void LoadSeparators(SeparatorSource& source) {
@@ -197,40 +172,59 @@ void LoadSeparators(SeparatorSource& source) {
   SetSeparators(s);
 }
 
+ReadStatus ReadNumberStatus(std::string_view text, double& value) {
+  return Read(text, value);
+}
+
 double ReadNumber(std::string_view text) {
   double value = 0;
-  if (Read(text, value) != ReadResult::Ok) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  switch (Read(text, value)) {
+    case ReadStatus::Ok:
+      return value;
+    case ReadStatus::NotANumber:
+      throw EConvertError(NotAFloatingPointValueMessage(text));
+    case ReadStatus::Overflow:
+      break;
   }
-  return value;
+  throw EOverflow();
 }
 
 bool TryReadNumber(std::string_view text, double& value) {
-  return Read(text, value) == ReadResult::Ok;
+  const ReadStatus status = Read(text, value);
+  if (status == ReadStatus::Overflow) throw EOverflow();
+  return status == ReadStatus::Ok;
 }
 
 std::string WriteNumber(double x) {
-  // Step 1: zero, infinities and NaN.
+  // W1: zero, infinities and NaN.
   if (x == 0) return "0";
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 
-  // Step 2: 18 leading digits and the decimal exponent N, |x| ≈ 0.D × 10^N.
+  // W2: 18 leading digits and the decimal exponent N, |x| ≈ 0.D × 10^N.
   const double ax = std::fabs(x);
   int binaryExponent;
   std::frexp(ax, &binaryExponent);  // ax = m·2^e with 0.5 <= m < 1
   const int e2 = binaryExponent - 1;
-  int N = ((e2 * 19728) >> 16) + 1;  // floor(e2 · 19728 / 65536) + 1
+  // W2.2: floor(e2 · 19728 / 65536) + 1 (the shift floors negative values
+  // too).  19728/65536 is a little below log10(2), so N may be one too small
+  // for e2 >= 0, which W2.4 corrects, and one too large for some e2 < 0
+  // (just above 2^-681, say), which nothing corrects: y then has only 17
+  // digits, D starts with "0" and the text shows that zero.  The rules say
+  // so; it is not to be fixed here.
+  int N = ((e2 * 19728) >> 16) + 1;
+  // W2.3 and W2.4.
   std::uint64_t y = ext::RoundToInteger(ScaleByPowerOfTen(ext::FromDouble(ax), 18 - N));
   constexpr std::uint64_t k1e18 = 1000000000000000000ull;
   if (y >= k1e18) {
     y = ext::RoundToInteger(ext::DivideByTen(ext::FromInteger(y)));
     ++N;
   }
+  // W2.5: D with leading zeros.
   char D[18];
   for (int i = 17; i >= 0; --i, y /= 10) D[i] = static_cast<char>('0' + y % 10);
 
-  // Step 3: cut to 15 significant digits, rounding on the 16th.
+  // W3: cut to 15 significant digits, rounding on the 16th.
   char S[15];
   int length = 15;
   std::memcpy(S, D, 15);
@@ -247,11 +241,11 @@ std::string WriteNumber(double x) {
   }
   while (length > 1 && S[length - 1] == '0') --length;
 
-  // Step 4: lay out.
+  // W4: lay out.
   std::string out;
   out.reserve(32);
-  if (x < 0) out += '-';  // step 5
-  const std::string_view sep(g_separators.decimalUtf8, g_separators.decimalLength);
+  if (x < 0) out += '-';  // W5
+  const std::string_view sep(g_state.decimalUtf8, g_state.decimalLength);
   if (N > 15 || N < -3) {
     out += S[0];
     if (length > 1) {
@@ -278,14 +272,10 @@ std::string WriteNumber(double x) {
   return out;
 }
 
-void SetLocaleReader(LocaleReader reader) {
-  g_localeReader = reader;
-}
-
 double ReadNumberLocale(std::string_view text) {
   double value = 0;
-  const LocaleReader reader = g_localeReader ? g_localeReader : BuiltInLocaleReader;
-  const std::uint32_t code = reader(text, value);
+  const LocaleReader& reader = g_state.settings.localeReader;
+  const std::uint32_t code = reader ? reader(text, value) : BuiltInLocaleReader(text, value);
   if (code == locale_code::kOk) return value;
   if (TryReadNumber(text, value)) return value;
   ThrowLocaleError(code);

@@ -6,22 +6,58 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace welmiar {
 
-// The separator settings: two single characters (Unicode code points),
-// process-wide.  The defaults apply whenever the regional settings cannot be
-// read or give a separator that is not exactly one character.
+// The separator settings: two single characters (Unicode code points).  The
+// defaults apply whenever the regional settings cannot be read or give a
+// separator that is not exactly one character.
 struct Separators {
   char32_t decimal = U'.';
   char32_t thousands = U',';
 };
 inline constexpr Separators kDefaultSeparators{};
 
+// The locale conversion behind ReadNumberLocale: returns 0 and sets `value`
+// for a text it reads, otherwise a non-zero result code (see errors.h):
+// a type mismatch for a text it cannot read, an overflow for a value beyond
+// the double range.  An empty one stands for the built-in one, which reads
+// the number grammar with the current separators and so gives the same
+// results as TryReadNumber.
+using LocaleReader = std::function<std::uint32_t(std::string_view text, double& value)>;
+
+// Everything process-wide that the number rules read, in one place: the
+// separator settings and the locale conversion.  Every reading and writing
+// uses the settings current at that moment; there is no other copy of them.
+// The program sets them at start and again when the regional settings change.
+struct NumberSettings {
+  Separators separators;
+  LocaleReader localeReader;
+};
+
+const NumberSettings& CurrentNumberSettings();
+void SetNumberSettings(NumberSettings settings);
+// One part of the settings each; the other part stays.
 Separators CurrentSeparators();
 void SetSeparators(Separators s);
+void SetLocaleReader(LocaleReader reader);
+
+// Keeps the settings current at its construction and puts them back when it
+// goes out of scope: a test that changes the settings holds one.
+class NumberSettingsScope {
+ public:
+  NumberSettingsScope() : m_saved(CurrentNumberSettings()) {}
+  ~NumberSettingsScope() { SetNumberSettings(std::move(m_saved)); }
+  NumberSettingsScope(const NumberSettingsScope&) = delete;
+  NumberSettingsScope& operator=(const NumberSettingsScope&) = delete;
+
+ private:
+  NumberSettings m_saved;
+};
 
 // Where LoadSeparators gets the regional settings from.  Each query returns
 // the setting's text (UTF-8) and true, or false when the setting cannot be
@@ -51,23 +87,18 @@ double ReadNumber(std::string_view text);
 // throws EConvertError.  Still throws EOverflow.
 bool TryReadNumber(std::string_view text, double& value);
 
+// As ReadNumber, without exceptions: Ok with `value` set, or the error that
+// ReadNumber would throw (NotANumber: EConvertError; Overflow: EOverflow),
+// leaving `value` alone.  For callers on which a failure is common.
+enum class ReadStatus { Ok, NotANumber, Overflow };
+ReadStatus ReadNumberStatus(std::string_view text, double& value);
+
 // Writes a double with 15 significant digits and the current decimal
 // separator: fixed notation from 0.0001 up to below 1E15, scientific notation
 // otherwise; no thousands separators, no trailing zeros, no "+".
 // Examples with the comma: 2.5 -> "2,5", 1/3 -> "0,333333333333333",
 // 0.00001 -> "1E-5", DBL_MAX -> "1,79769313486232E308", -0.0 -> "0".
 std::string WriteNumber(double value);
-
-// The locale conversion behind ReadNumberLocale: returns 0 and sets `value`
-// for a text it reads, otherwise a non-zero result code (see errors.h):
-// a type mismatch for a text it cannot read, an overflow for a value beyond
-// the double range.
-using LocaleReader = std::uint32_t (*)(std::string_view text, double& value);
-
-// Installs the locale conversion; nullptr restores the built-in one, which
-// reads the number grammar with the current separators and so gives the same
-// results as TryReadNumber.
-void SetLocaleReader(LocaleReader reader);
 
 // Reads with the locale conversion first; when it fails, with TryReadNumber
 // (whose EOverflow escapes); when both fail, throws the error of the locale

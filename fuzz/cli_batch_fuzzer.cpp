@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "cli/cli.h"
-#include "engine/qt_locale.h"
 #include "fuzz/fuzz_check.h"
+#include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 using namespace welmiar;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/conversion.h"
-#include "engine/memory_page.h"
+#include "tests/support/memory_page.h"
 #include "fuzz/fuzz_check.h"
 #include "tables/pages.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 namespace welmiar::fuzz {
 
@@ -27,26 +28,6 @@ namespace welmiar::fuzz {
   std::abort();
 }
 
-inline std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 // Separator settings the targets switch between: the Polish and English
 // ones, a German-style pair, and two non-ASCII decimal separators.
 inline constexpr Separators kSeparatorChoices[] = {
@@ -60,8 +41,8 @@ inline constexpr std::size_t kSeparatorChoiceCount =
 // thousands separator, never a zero right before the end of the fraction.
 inline void CheckResultText(std::string_view text, Separators sep) {
   if (text.empty()) Fail("empty result text");
-  const std::string decimal = Utf8(sep.decimal);
-  const std::string thousands = Utf8(sep.thousands);
+  const std::string decimal = EncodeUtf8(sep.decimal);
+  const std::string thousands = EncodeUtf8(sep.thousands);
   if (text.find('+') != text.npos) Fail("result holds a '+'", text);
   if (sep.thousands != sep.decimal && text.find(thousands) != text.npos) {
     Fail("result holds the thousands separator", text);
@@ -115,7 +96,7 @@ inline bool LeadingZeroDigits(double x) {
 // The only characters an accepted number text may hold: spaces, signs,
 // digits, "e"/"E" and the decimal separator.
 inline bool OnlyNumberCharacters(std::string_view text, Separators sep) {
-  const std::string decimal = Utf8(sep.decimal);
+  const std::string decimal = EncodeUtf8(sep.decimal);
   for (std::size_t i = 0; i < text.size();) {
     if (text.substr(i).starts_with(decimal)) {
       i += decimal.size();

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/qt_locale.h"
 #include "fuzz/fuzz_check.h"
+#include "qtlocale/qt_locale.h"
 
 using namespace welmiar;
 using welmiar::fuzz::Fail;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Separators sep = CurrentSeparators();
 
   double localeValue = 0;
-  const std::uint32_t code = ReadWithSystemLocale(text, localeValue);
+  const std::uint32_t code = CurrentNumberSettings().localeReader(text, localeValue);
   if (code != locale_code::kOk && code != locale_code::kTypeMismatch &&
       code != locale_code::kOverflow) {
     Fail("the locale conversion answered an unexpected code", text);

@@ -23,7 +23,7 @@
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 using welmiar::ConverterPageWidget;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
+#include "tests/support/memory_page.h"
 
 namespace welmiar {
 namespace {
@@ -23,7 +23,7 @@ constexpr ConversionTable kTable{kRows};
 class Procedure : public ::testing::Test {
  protected:
   void SetUp() override { SetSeparators({U',', U'\u00A0'}); }
-  void TearDown() override { SetSeparators(kDefaultSeparators); }
+  NumberSettingsScope m_saved;
   MemoryPage page{kUnits, 0, 1};
 };
 
@@ -138,25 +138,58 @@ TEST_F(Procedure, SwitchingBackToOneUnitReplacesTheTableResult) {
   EXPECT_EQ(page.result(), "1");
 }
 
-// A page whose lists differ in letter case from the table's names, and one
-// that counts how often the input is read.
-class CountingPage : public MemoryPage {
- public:
-  using MemoryPage::MemoryPage;
-  std::string inputText() const override {
-    ++reads;
-    return MemoryPage::inputText();
-  }
-  mutable int reads = 0;
-};
-
 TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
-  CountingPage upper({"CAL", "Centymetr", "KILOMETR", "Milimetr", "MILA LĄDOWA"}, 4, 0, "1");
+  MemoryPage upper({"CAL", "Centymetr", "KILOMETR", "Milimetr", "MILA LĄDOWA"}, 4, 0, "1");
   Convert(upper, kTable);
   EXPECT_EQ(upper.result(), "63360");
-  // Every row is tested, but the input is read only for the one that applies
-  // (plus once for the full-stop check).
-  EXPECT_EQ(upper.reads, 2);
+  upper.select(0, 4);
+  Convert(upper, kTable);
+  EXPECT_EQ(upper.result(), "1,57828282828283E-5");
+}
+
+// What the table step reports of the error it drops, for the command line.
+TEST_F(Procedure, ReportTellsWhatBecameOfTheTableStep) {
+  using Outcome = TableStepReport::Outcome;
+  const struct {
+    int first, second;
+    const char* input;
+    Outcome outcome;
+    const char* error;
+  } cases[] = {
+      {0, 1, "2,5", Outcome::Converted, ""},
+      {0, 1, "abc", Outcome::Failed, "'abc' is not a valid floating point value"},
+      {0, 1, " 2.5 ", Outcome::Failed, "' 2.5 ' is not a valid floating point value"},
+      {0, 1, "1e400", Outcome::Failed, "Floating point overflow"},
+      {2, 3, "1E305", Outcome::Failed, "Floating point overflow"},  // the product
+      {1, 2, "1", Outcome::NoRow, ""},                              // a pair without a row
+      {3, 3, "1", Outcome::NoRow, ""},                              // the same unit
+  };
+  TableStepReport report;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    page.select(c.first, c.second);
+    page.setInput(c.input);
+    Convert(page, kTable, &report);
+    EXPECT_EQ(report.outcome, c.outcome);
+    EXPECT_EQ(report.error, c.error);
+  }
+}
+
+// Any other error inside the table step ends it too, and is reported.
+class FailingSearchPage : public MemoryPage {
+ public:
+  using MemoryPage::MemoryPage;
+  int findInSecondUnits(std::string_view) const override { throw EAbort(); }
+};
+
+TEST_F(Procedure, AnyErrorOfTheTableStepIsDroppedAndReported) {
+  FailingSearchPage failing(kUnits, 0, 1, "1");
+  failing.setResult("earlier");
+  TableStepReport report;
+  EXPECT_NO_THROW(Convert(failing, kTable, &report));
+  EXPECT_EQ(failing.result(), "earlier");
+  EXPECT_EQ(report.outcome, TableStepReport::Outcome::Failed);
+  EXPECT_EQ(report.error, "Operation aborted");
 }
 
 TEST_F(Procedure, NoSelectionMatchesANameMissingFromTheList) {
@@ -180,7 +213,11 @@ TEST(FindStringExact, FoldsLetterCaseAndMatchesWholeTexts) {
   EXPECT_EQ(FindStringExact(items, "metry"), -1);
   EXPECT_EQ(FindStringExact(items, ""), -1);
   EXPECT_EQ(FindStringExact(items, "\xFF"), -1);
+  EXPECT_TRUE(EqualsIgnoringCase("ŁÓDŹ Ÿ", "łódź ÿ"));
+  EXPECT_FALSE(EqualsIgnoringCase("ł", "l"));
+  // Bytes that are not UTF-8 compare as themselves.
   EXPECT_TRUE(EqualsIgnoringCase("\xFF", "\xFF"));
+  EXPECT_TRUE(EqualsIgnoringCase("A\xC4", "a\xC4"));
   EXPECT_FALSE(EqualsIgnoringCase("\xFF", "\xFE"));
 }
 

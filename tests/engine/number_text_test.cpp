@@ -20,10 +20,7 @@ constexpr Separators kEnglish{U'.', U','};
 class NumberText : public ::testing::Test {
  protected:
   void SetUp() override { SetSeparators(kPolish); }
-  void TearDown() override {
-    SetSeparators(kDefaultSeparators);
-    SetLocaleReader(nullptr);
-  }
+  NumberSettingsScope m_saved;
 };
 
 std::uint64_t Bits(double d) {
@@ -65,6 +62,7 @@ TEST_F(NumberText, ReadsTheGrammar) {
       // 19 digits are exact, more are rounded digit by digit in extended.
       {"1234567890123456789", 1234567890123456789.0},
       {"2,5e-0003", 0.0025},
+      {"  -12,5e-3 ", -0.0125},  // the worked example of the header
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -391,6 +389,20 @@ TEST_F(NumberText, SameUnitConversionErrors) {
   EXPECT_THROW(SameUnitConvert("abc"), EVariantTypeCastError);
   SetLocaleReader(&FailsWithOverflow);
   EXPECT_THROW(SameUnitConvert("x"), EVariantOverflowError);
+}
+
+TEST_F(NumberText, SettingsScopeRestoresSeparatorsAndReader) {
+  SetLocaleReader(&ReadsEverythingAsSeven);
+  {
+    NumberSettingsScope scope;
+    SetNumberSettings({kEnglish, nullptr});
+    EXPECT_EQ(WriteNumber(2.5), "2.5");
+    EXPECT_EQ(SameUnitConvert("2.50"), "2.5");
+  }
+  EXPECT_EQ(CurrentSeparators().decimal, U',');
+  EXPECT_EQ(WriteNumber(2.5), "2,5");  // the encoded separator comes back too
+  EXPECT_EQ(ReadNumber("2,5"), 2.5);
+  EXPECT_EQ(SameUnitConvert("2,50"), "7");
 }
 
 TEST(LocaleErrors, EveryResultCodeHasItsErrorAndMessage) {

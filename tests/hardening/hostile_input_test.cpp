@@ -22,8 +22,8 @@
 #include "app/page_control.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "engine/memory_page.h"
-#include "engine/qt_locale.h"
+#include "tests/support/memory_page.h"
+#include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 using welmiar::ConverterPageWidget;

@@ -4,8 +4,8 @@
 
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
+#include "tests/support/memory_page.h"
 
 namespace welmiar::rules_check {
 

@@ -16,9 +16,9 @@
 
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
 #include "tables/pages.h"
+#include "tests/support/memory_page.h"
 
 namespace welmiar {
 namespace {
@@ -121,12 +121,8 @@ class Mismatches {
 };
 
 class ReferenceTest : public ::testing::Test {
- protected:
-  void SetUp() override { m_saved = CurrentSeparators(); }
-  void TearDown() override { SetSeparators(m_saved); }
-
  private:
-  Separators m_saved;
+  NumberSettingsScope m_saved;
 };
 
 TEST_F(ReferenceTest, WriteNumberGivesTheModelsText) {

@@ -151,14 +151,15 @@ TEST(Constants, EveryConstantIsTheQuotientOfItsUnitSizes) {
     }
     const auto& size = sizes.at(page.caption);
     for (const auto& row : page.table) {
-      SCOPED_TRACE(std::string(row.source) + " -> " + row.target);
-      if (!size.count(row.source) || !size.count(row.target)) {
+      const std::string source(row.source), target(row.target);
+      SCOPED_TRACE(source + " -> " + target);
+      if (!size.count(source) || !size.count(target)) {
         ADD_FAILURE() << "unit without a size";
         continue;
       }
       // The factor that takes a value from the source to the target unit.
-      std::pair<std::string, std::string> ratio{size.at(row.source), size.at(row.target)};
-      if (auto it = ownRatio.find({row.source, row.target}); it != ownRatio.end()) {
+      std::pair<std::string, std::string> ratio{size.at(source), size.at(target)};
+      if (auto it = ownRatio.find({source, target}); it != ownRatio.end()) {
         ratio = it->second;
       }
       const double expected = row.op == Op::Multiply

@@ -10,9 +10,9 @@
 
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "engine/memory_page.h"
 #include "engine/number_text.h"
 #include "tables/pages.h"
+#include "tests/support/memory_page.h"
 
 namespace welmiar {
 namespace {
@@ -31,15 +31,10 @@ MemoryPage StartPage(const PageDescription& desc) {
 
 class CommaSeparators : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_saved = CurrentSeparators();
-    SetSeparators({U',', U'\u00A0'});
-    SetLocaleReader(nullptr);
-  }
-  void TearDown() override { SetSeparators(m_saved); }
+  void SetUp() override { SetNumberSettings({{U',', U'\u00A0'}, nullptr}); }
 
  private:
-  Separators m_saved;
+  NumberSettingsScope m_saved;
 };
 
 struct Case {

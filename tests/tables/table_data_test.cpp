@@ -122,11 +122,12 @@ TEST(Tables, OneRowForEveryOrderedPairOfDifferentEntries) {
     EXPECT_EQ(page.table.size(), n * (n - 1));
     std::set<std::pair<std::string, std::string>> pairs;
     for (const auto& row : page.table) {
-      SCOPED_TRACE(std::string(row.source) + " -> " + row.target);
-      EXPECT_TRUE(IsEntry(page, row.source));
-      EXPECT_TRUE(IsEntry(page, row.target));
-      EXPECT_STRNE(row.source, row.target);
-      EXPECT_TRUE(pairs.insert({row.source, row.target}).second) << "pair listed twice";
+      const std::string source(row.source), target(row.target);
+      SCOPED_TRACE(source + " -> " + target);
+      EXPECT_TRUE(IsEntry(page, source));
+      EXPECT_TRUE(IsEntry(page, target));
+      EXPECT_NE(source, target);
+      EXPECT_TRUE(pairs.insert({source, target}).second) << "pair listed twice";
       EXPECT_TRUE(std::isfinite(row.constant));
       EXPECT_GT(row.constant, 0.0);
     }

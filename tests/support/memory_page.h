@@ -1,5 +1,6 @@
-// A converter page held in memory: what the command line and the tests hand
-// to the conversion procedure in place of the window's controls.
+// A converter page held in memory: what the tests, the benchmarks and the
+// fuzz targets hand to the conversion procedure in place of the window's
+// controls.  Both lists hold `units`; the result starts empty.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@ class MemoryPage : public ConversionPage {
   MemoryPage(std::vector<std::string> units, int first, int second, std::string input = "1")
       : m_units(std::move(units)), m_first(first), m_second(second), m_input(std::move(input)) {}
 
-  // Selects the entries by position (-1: nothing selected) and sets the input.
+  // Selects the entries by position (-1: nothing selected).
   void select(int first, int second) {
     m_first = first;
     m_second = second;

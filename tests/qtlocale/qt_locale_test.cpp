@@ -1,5 +1,5 @@
 // The regional settings as Qt reports them; run with LC_ALL=pl_PL.UTF-8.
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,8 @@ namespace {
 class PolishLocale : public ::testing::Test {
  protected:
   void SetUp() override { UseSystemRegionalSettings(); }
-  void TearDown() override {
-    SetLocaleReader(nullptr);
-    SetSeparators(kDefaultSeparators);
-  }
+  NumberSettingsScope m_saved;
+  SystemLocaleReader m_reader;
 };
 
 TEST_F(PolishLocale, SeparatorsAreCommaAndNoBreakSpace) {
@@ -58,7 +56,7 @@ TEST_F(PolishLocale, LocaleReadingFollowsItsContract) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     double v = -1;
-    EXPECT_EQ(ReadWithSystemLocale(c.text, v), c.code);
+    EXPECT_EQ(m_reader(c.text, v), c.code);
     if (c.code == 0) {
       EXPECT_EQ(v, c.value);
     }
@@ -82,11 +80,54 @@ TEST_F(PolishLocale, SameUnitConversion) {
   EXPECT_THROW(SameUnitConvert("1e400"), EOverflow);
 }
 
-// The adapter reads some texts without asking Qt, and asks Qt through the
-// locale that its system locale takes its number symbols from; whatever it
-// answers must be exactly what the system locale answers for the same text.
+// Plain decimals are read without a trip through Qt wherever the locale
+// writes them with the ASCII digits and minus sign; in the three settings
+// the tests run in, it does.
+TEST(PlainDecimals, AreReadWithoutQt) {
+  EXPECT_TRUE(SystemLocaleReader().readsPlainDecimalsWithoutQt());
+}
+
+TEST(PlainDecimals, ReadsOnlyTheirOwnShape) {
+  struct Case {
+    const char* text;
+    const char* point;
+    bool read;
+    double value;
+  };
+  const Case cases[] = {
+      {"2,5", ",", true, 2.5},
+      {"-2,5", ",", true, -2.5},
+      {"0,1", ",", true, 0.1},
+      {"123456789012345", ",", true, 123456789012345.0},
+      {"0,0000000000000000000001", ",", true, 1e-22},
+      {"2\u066B5", "\u066B", true, 2.5},             // a point of two bytes
+      {"1234567890123456", ",", false, 0},           // 16 significant digits
+      {"0,00000000000000000000001", ",", false, 0},  // 23 fraction digits
+      {"2.5", ",", false, 0},
+      {"2,", ",", false, 0},
+      {",5", ",", false, 0},
+      {"+2", ",", false, 0},
+      {" 2", ",", false, 0},
+      {"1e5", ",", false, 0},
+      {"0", ",", false, 0},  // zero's sign is Qt's to decide
+      {"-", ",", false, 0},
+      {"", ",", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double v = -1;
+    EXPECT_EQ(ReadPlainDecimal(c.text, c.point, v), c.read);
+    if (c.read) {
+      EXPECT_EQ(v, c.value);
+    }
+  }
+}
+
+// The reader reads some texts without asking Qt, and asks Qt through a locale
+// made from the system locale's name; whatever it answers must be exactly
+// what the system locale answers for the same text.
 TEST(QuickReading, AgreesWithTheSystemLocale) {
-  LoadSystemSeparators();
+  const SystemLocaleReader reader;
   const QLocale locale = QLocale::system();
   const std::string point = locale.decimalPoint().toStdString();
   const QString group = locale.groupSeparator();
@@ -98,7 +139,7 @@ TEST(QuickReading, AgreesWithTheSystemLocale) {
     return s;
   };
   const char* const oddities[] = {" ", "+", "-", "e", "E", ".", ",", "inf", "nan", "x", "\t"};
-  int compared = 0, rejected = 0;
+  int compared = 0, rejected = 0, plain = 0;
   for (int n = 0; n < 60000; ++n) {
     std::string text;
     if (pick(8) == 0) text += ' ';
@@ -118,8 +159,10 @@ TEST(QuickReading, AgreesWithTheSystemLocale) {
     bool ok = false;
     const double expected = locale.toDouble(qtext, &ok);
     double got = -1;
-    const std::uint32_t code = ReadWithSystemLocale(text, got);
+    const std::uint32_t code = reader(text, got);
     SCOPED_TRACE(text);
+    double unused;
+    if (ReadPlainDecimal(text, point, unused)) ++plain;
     if (ok && std::isfinite(expected)) {
       ASSERT_EQ(code, 0u);
       std::uint64_t a, b;
@@ -133,7 +176,9 @@ TEST(QuickReading, AgreesWithTheSystemLocale) {
       ++rejected;
     }
   }
-  std::printf("%d texts read alike, %d refused alike\n", compared, rejected);
+  std::printf("%d texts read alike (%d of them plain decimals), %d refused alike\n", compared,
+              plain, rejected);
+  EXPECT_GT(plain, 1000);  // the texts do reach the quick reading
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// UTF-8, the encoding of every text the program handles: unit names, typed
+// values, separators.  The one decoder and encoder the rest builds on.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace welmiar {
+
+// Decodes the character that starts at text[i] into `c` and moves `i` past
+// it.  Returns false, moving `i` one byte on and leaving `c` alone, when the
+// byte starts no well-formed character: a continuation byte without a lead,
+// 0xF8 to 0xFF, a truncated sequence, an overlong form, a surrogate
+// (U+D800 to U+DFFF) or a value above U+10FFFF.
+// Precondition: i < text.size().
+//   "ą" (C4 85) -> true, U+0105, i += 2;  "\xC4" alone -> false, i += 1.
+bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c);
+
+// True when the whole text is well-formed UTF-8 (an empty text is).
+bool IsValidUtf8(std::string_view text);
+
+// Encodes a code point (at most U+10FFFF, no surrogate) as 1 to 4 bytes.
+//   U+002C -> ",";  U+00A0 -> "\xC2\xA0".
+std::string EncodeUtf8(char32_t c);
+
+}  // namespace welmiar
