@@ -65,6 +65,26 @@ std::shared_ptr<bool> OnNextMessageBox(std::function<void(QMessageBox*)> action)
   return seen;
 }
 
+// Counts the message boxes that show up while it lives, modal or not, and
+// closes each as soon as it is shown.
+class MessageBoxWatch : public QObject {
+ public:
+  MessageBoxWatch() { qApp->installEventFilter(this); }
+  ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        ++shown;
+        QTimer::singleShot(0, box, &QDialog::reject);
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 // Receives the addresses the web link hands to the desktop.
@@ -84,6 +104,15 @@ class WindowTest : public QObject {
 
   ConverterPageWidget* page(int i) const { return m_form->converterPage(i); }
   void showPage(int i) { m_form->pages()->setCurrentIndex(i + 1); }
+  // A picture of the window as a test has left it, for a person to look at
+  // (the screenshots folder of the build); not a check of its own.
+  void saveScreenshot(const QString& name) {
+    const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    const QPixmap shot = m_form->grab();
+    QCOMPARE(shot.size(), QSize(620, 220));
+    QVERIFY(shot.save(dir + "/" + name + ".png"));
+  }
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -465,6 +494,11 @@ class WindowTest : public QObject {
     for (int i = 0; i < TMainForm::kPageCount; ++i) {
       if (i != index) QCOMPARE(page(i)->resultEdit()->text(), QString());
     }
+    if (!byEnter) {
+      saveScreenshot(QStringLiteral("tab-%1-%2")
+                         .arg(index + 1, 2, 10, QChar('0'))
+                         .arg(m_form->pages()->widget(index + 1)->objectName()));
+    }
   }
 
   void sameUnitsAtStartCopyTheInput() {
@@ -617,6 +651,7 @@ class WindowTest : public QObject {
     QCOMPARE(label("Label30")->pos(), QPoint(16, 168));
     // Nothing on the About tab takes the focus.
     for (QWidget* w : panel->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    saveScreenshot(QStringLiteral("tab-00-") + m_form->pages()->widget(0)->objectName());
   }
 
   void webLinkUnderlinesWhileThePointerIsOver() {
@@ -654,32 +689,11 @@ class WindowTest : public QObject {
 
   void webLinkWithoutABrowserShowsNothing() {
     // The offscreen platform has no way to open addresses.
+    MessageBoxWatch boxes;
     m_form->Label29Click(m_form->webLink());
-    QTest::qWait(20);
-    QVERIFY(VisibleMessageBoxes().isEmpty());
+    QCoreApplication::processEvents();  // a box posted for later shows up too
+    QCOMPARE(boxes.shown, 0);
     QVERIFY(m_form->isVisible());
-  }
-
-  // Not a check of behaviour: pictures of every tab for a person to look at.
-  void saveScreenshotsOfEveryTab() {
-    const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
-    QVERIFY(QDir().mkpath(dir));
-    for (int i = 0; i < m_form->pages()->count(); ++i) {
-      m_form->pages()->setCurrentIndex(i);
-      if (i > 0) {
-        // A page after a conversion, so the result edit shows something.
-        prepare(page(i - 1), page(i - 1)->firstList()->itemText(1),
-                page(i - 1)->secondList()->itemText(0), "2,5");
-        page(i - 1)->computeButton()->click();
-      }
-      const QPixmap shot = m_form->grab();
-      QCOMPARE(shot.size(), QSize(620, 220));
-      const QString file = QStringLiteral("%1/tab-%2-%3.png")
-                               .arg(dir)
-                               .arg(i, 2, 10, QChar('0'))
-                               .arg(m_form->pages()->widget(i)->objectName());
-      QVERIFY(shot.save(file));
-    }
   }
 };
 
