@@ -1,0 +1,285 @@
+// The query reader: which units a typed line comes to, the messages when it
+// comes to none, and answers equal to the window's for the same page, units
+// and value.
+#include "query/query.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/conversion.h"
+#include "engine/errors.h"
+#include "tests/support/memory_page.h"
+#include "engine/number_text.h"
+#include "tables/pages.h"
+
+namespace welmiar::query {
+namespace {
+
+constexpr Separators kPolish{U',', U'\u00A0'};
+constexpr Separators kEnglish{U'.', U','};
+
+class PolishSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = CurrentSeparators();
+    SetSeparators(kPolish);
+    SetLocaleReader(nullptr);
+  }
+  void TearDown() override { SetSeparators(m_saved); }
+
+ private:
+  Separators m_saved;
+};
+
+TEST(FoldName, CaseSpacesAndPolishLetters) {
+  EXPECT_EQ(FoldName("Mila  Lądowa "), "mila ladowa");
+  EXPECT_EQ(FoldName("\tDŻUL"), "dzul");
+  EXPECT_EQ(FoldName("ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"), "acelnoszz acelnoszz");
+  EXPECT_EQ(FoldName("cm²"), "cm²");
+  EXPECT_EQ(FoldName(""), "");
+}
+
+struct PairCase {
+  const char* query;
+  const char* caption;
+  const char* from;
+  const char* to;
+};
+
+// Each query with the page and list entries it must come to.
+const PairCase kPairs[] = {
+    // Exact names, the connecting words and none.
+    {"2,5 cal na centymetr", "Długość", "cal", "centymetr"},
+    {"1 mila lądowa kilometr", "Długość", "mila lądowa", "kilometr"},
+    {"3 bit bajt", "Komputerowe", "bit", "bajt"},
+    {"1 kilometr na godzinę na metr na sekundę", "Prędkość", "kilometr na godzinę",
+     "metr na sekundę"},
+    {"1 kilometr na godzinę metr na sekundę", "Prędkość", "kilometr na godzinę",
+     "metr na sekundę"},
+    {"1 kilokaloria na sekundę w wat", "Moc", "kilokaloria na sekundę", "wat"},
+    {"1 godzina do minuta", "Czas", "godzina", "minuta"},
+    {"2,5 cal->cm", "Długość", "cal", "centymetr"},
+    {"2,5 cal → cm", "Długość", "cal", "centymetr"},
+    {"2,5 cal→cm", "Długość", "cal", "centymetr"},
+    {"2,5\tcal\tNA\tcm", "Długość", "cal", "centymetr"},
+    // Letter case, Polish letters, a unique beginning.
+    {"1 mila ladowa km", "Długość", "mila lądowa", "kilometr"},
+    {"1 MILA LĄDOWA km", "Długość", "mila lądowa", "kilometr"},
+    {"1 Metr cal", "Długość", "metr", "cal"},
+    {"1 KILOMETR m", "Długość", "kilometr", "metr"},
+    {"1 dzul kcal", "Energia", "dżul", "kilokaloria"},
+    {"1 kilowato J", "Energia", "kilowatogodzina", "dżul"},
+    {"1 wez km/h", "Prędkość", "węzeł", "kilometr na godzinę"},
+    {"1 mila l stopa", "Długość", "mila lądowa", "stopa"},
+    // Symbols and English names; letter case tells bits from bytes.
+    {"2.5 in to cm", "Długość", "cal", "centymetr"},
+    {"1 mi ft", "Długość", "mila lądowa", "stopa"},
+    {"1 mile mm", "Długość", "mila lądowa", "milimetr"},
+    {"5 cm in in", "Długość", "centymetr", "cal"},
+    {"5 in in cm", "Długość", "cal", "centymetr"},
+    {"1 lb oz", "Masa", "funt", "uncja"},
+    {"1 t kg", "Masa", "tona", "kilogram"},
+    {"1 kWh J", "Energia", "kilowatogodzina", "dżul"},
+    {"1 KWH kcal", "Energia", "kilowatogodzina", "kilokaloria"},
+    {"100 W w KM", "Moc", "wat", "koń mechaniczny"},
+    {"1 hp kcal/s", "Moc", "koń mechaniczny", "kilokaloria na sekundę"},
+    {"1 d h", "Czas", "doba", "godzina"},
+    {"1 doba min", "Czas", "doba", "minuta"},
+    {"100 km/h w m/s", "Prędkość", "kilometr na godzinę", "metr na sekundę"},
+    {"1 mph kn", "Prędkość", "mila na godzinę", "węzeł"},
+    {"1 kt Ma", "Prędkość", "węzeł", "mach"},
+    {"1 c mach", "Prędkość", "prędkość światła", "mach"},
+    {"1 speed of light to km/h", "Prędkość", "prędkość światła", "kilometr na godzinę"},
+    {"1 ha a", "Powierzchnia", "hektar", "ar"},
+    {"1 km² m2", "Powierzchnia", "kilometr kwadratowy", "metr kwadratowy"},
+    {"1 cm2 mm²", "Powierzchnia", "centymetr kwadratowy", "milimetr kwadratowy"},
+    {"1 b B", "Komputerowe", "bit", "bajt"},
+    {"1 MB Mb", "Komputerowe", "megabajt", "megabit"},
+    {"1 kb kB", "Komputerowe", "kilobit", "kilobajt"},
+    {"1 GB Mbit", "Komputerowe", "gigabajt", "megabit"},
+    {"1 atm mmHg", "Ciśnienie", "atmosfera", "milimetry słupa rtęci"},
+    {"1 hPa Pa", "Ciśnienie", "hektopascal", "pascal"},
+    {"1 kPa bar", "Ciśnienie", "kilopascal", "bar"},
+    {"1 m³ L", "Objętość", "metr sześcienny", "litr"},
+    {"1 ccm dm3", "Objętość", "centymetr sześcienny", "decymetr sześcienny"},
+    {"1 gal mL", "Objętość", "galon", "mililitr"},
+    {"1 l ml", "Objętość", "litr", "mililitr"},
+    // The same unit twice.
+    {"2,50 m metr", "Długość", "metr", "metr"},
+};
+
+class QueryPairs : public PolishSettings, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(QueryPairs, ComeToTheirEntries) {
+  const PairCase& c = GetParam();
+  const Query q = ReadQuery(c.query, kPolish);
+  ASSERT_EQ(q.status, Query::Status::Ok) << q.problem;
+  const PageDescription& page = ConverterPages()[q.page];
+  EXPECT_STREQ(page.caption, c.caption);
+  EXPECT_STREQ(page.units[q.first], c.from);
+  EXPECT_STREQ(page.units[q.second], c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QueryPairs, ::testing::ValuesIn(kPairs),
+                         [](const auto& info) { return "q" + std::to_string(info.index); });
+
+struct ProblemCase {
+  const char* query;
+  Query::Status status;
+  const char* problem;
+};
+
+const ProblemCase kProblems[] = {
+    {"1 mili cm", Query::Status::UnitProblem,
+     "'mili' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia), milimetry "
+     "słupa rtęci (Ciśnienie), mililitr (Objętość)"},
+    {"1 mila km", Query::Status::UnitProblem,
+     "'mila' is ambiguous: mila lądowa (Długość), mila na godzinę (Prędkość)"},
+    {"1 mb kB", Query::Status::UnitProblem,
+     "'mb' is ambiguous: megabajt (Komputerowe), megabit (Komputerowe)"},
+    {"1 Km m", Query::Status::UnitProblem,
+     "'Km' is ambiguous: kilometr (Długość), koń mechaniczny (Moc)"},
+    {"1 km na h", Query::Status::UnitProblem,
+     "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
+    {"1 metr gram", Query::Status::UnitProblem,
+     "'metr' and 'gram' measure different quantities: Długość and Masa"},
+    {"1 metry na cal", Query::Status::UnitProblem, "unknown unit 'metry'"},
+    {"1 x y", Query::Status::UnitProblem, "unknown units 'x' and 'y'"},
+    {"1 metr na sekundę", Query::Status::UnitProblem, "unknown unit 'sekundę'"},
+    {"firefox", Query::Status::NotAQuery, ""},
+    {"2,5 cal", Query::Status::NotAQuery, ""},
+    {"", Query::Status::NotAQuery, ""},
+    {" \t ", Query::Status::NotAQuery, ""},
+    // More words than two unit names can have.
+    {"1 a a a a a a a a a a a a", Query::Status::NotAQuery, ""},
+};
+
+class QueryProblems : public PolishSettings, public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(QueryProblems, SayWhatIsWrong) {
+  const ProblemCase& c = GetParam();
+  const Query q = ReadQuery(c.query, kPolish);
+  EXPECT_EQ(q.status, c.status);
+  EXPECT_EQ(q.problem, c.problem);
+  const Answer a = AnswerQuery(c.query);
+  EXPECT_FALSE(a.converted);
+  EXPECT_EQ(ResultLine(a), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QueryProblems, ::testing::ValuesIn(kProblems),
+                         [](const auto& info) { return "q" + std::to_string(info.index); });
+
+TEST(QueryProblemPages, UnknownNamesShowTheKnownOnesPage) {
+  const Query one = ReadQuery("1 metry cal", kPolish);
+  EXPECT_EQ(one.pagesToShow, std::vector<int>{0});
+  const Query none = ReadQuery("1 x y", kPolish);
+  EXPECT_EQ(none.pagesToShow.size(), ConverterPages().size());
+}
+
+// The value the window reads: the other separator replaced only when the
+// decimal separator does not occur in the value.
+TEST(QueryValue, OtherSeparatorIsReplaced) {
+  struct Case {
+    Separators sep;
+    const char* query;
+    const char* valueRead;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {kPolish, "2.5 in cm", "2,5", true},     {kPolish, "2,5 in cm", "2,5", false},
+      {kPolish, "1.000,5 in cm", "1.000,5", false}, {kPolish, "1.0.0 in cm", "1,0,0", true},
+      {kEnglish, "2,5 in cm", "2.5", true},    {kEnglish, "2.5 in cm", "2.5", false},
+      {{U'\u066B', U'\u066C'}, "2.5 in cm", "2\u066B5", true},
+  };
+  for (const Case& c : cases) {
+    const Query q = ReadQuery(c.query, c.sep);
+    EXPECT_EQ(q.value, std::string(c.query).substr(0, std::string(c.query).find(' ')));
+    EXPECT_EQ(q.valueRead, c.valueRead) << c.query;
+    EXPECT_EQ(q.separatorReplaced, c.replaced) << c.query;
+  }
+}
+
+TEST_F(PolishSettings, AnswersWithTheWindowsText) {
+  struct Case {
+    const char* query;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"2,5 in cm", "2,5 cal = 6,35 centymetr"},
+      {"2.5 in to cm", "2,5 cal = 6,35 centymetr"},
+      {"2,5 m in", "2,5 metr = 98,4251968503937 cal"},
+      {"2,5 kWh kcal", "2,5 kilowatogodzina = 2150,02388915432 kilokaloria"},
+      {"2,5 GB B", "2,5 gigabajt = 2684354560 bajt"},
+      {"760 mmHg atm", "760 milimetry słupa rtęci = 1,00008224360556 atmosfera"},
+      {"2,5 m/s km/h", "2,5 metr na sekundę = 8,99999999999999 kilometr na godzinę"},
+      {"1 kcal/s KM", "1 kilokaloria na sekundę = 5,69241229262986 koń mechaniczny"},
+      {"2,50 m m", "2,50 metr = 2,5 metr"},
+      {"-0 s min", "-0 sekunda = 0 minuta"},
+  };
+  for (const Case& c : cases) {
+    const Answer a = AnswerQuery(c.query);
+    EXPECT_TRUE(a.converted) << c.query << ": " << a.message;
+    EXPECT_EQ(ResultLine(a), c.line);
+  }
+}
+
+TEST_F(PolishSettings, FailuresOfTheProcedureGiveNoAnswer) {
+  struct Case {
+    const char* query;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"abc cal cm", "'abc' is not a valid floating point value"},
+      {"1E305 km mm", "Floating point overflow"},
+      {"1e400 cal cm", "Floating point overflow"},
+      {"abc m m", "Could not convert variant of type (String) into type (Double)"},
+      // A value that holds both separators is left alone, and the window
+      // cannot read it.
+      {"1.000,5 cal cm", "'1.000,5' is not a valid floating point value"},
+  };
+  for (const Case& c : cases) {
+    const Answer a = AnswerQuery(c.query);
+    EXPECT_FALSE(a.converted) << c.query;
+    EXPECT_EQ(a.message, c.message) << c.query;
+  }
+}
+
+// Every ordered pair of every page, named in capitals without Polish marks:
+// the answer equals the conversion procedure run on the exact entries.
+TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
+  for (const PageDescription& page : ConverterPages()) {
+    const std::vector<std::string> units(page.units.begin(), page.units.end());
+    for (int f = 0; f < static_cast<int>(units.size()); ++f) {
+      for (int s = 0; s < static_cast<int>(units.size()); ++s) {
+        for (const char* value : {"2,5", "1e-3", "32767", "x"}) {
+          std::string from = FoldName(units[f]);
+          std::string to = FoldName(units[s]);
+          for (char& c : from) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          for (char& c : to) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          const std::string text = std::string(value) + " " + from + " na " + to;
+
+          MemoryPage exact(units, f, s, value);
+          std::string expected;
+          try {
+            Convert(exact, page.table);
+            expected = exact.result();
+          } catch (const Exception&) {
+          }
+          const Answer a = AnswerQuery(text);
+          ASSERT_EQ(a.query.status, Query::Status::Ok) << text << ": " << a.query.problem;
+          EXPECT_EQ(a.caption, page.caption) << text;
+          EXPECT_EQ(a.from, units[f]) << text;
+          EXPECT_EQ(a.to, units[s]) << text;
+          EXPECT_EQ(a.converted, !expected.empty()) << text;
+          EXPECT_EQ(a.result, expected) << text;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace welmiar::query
