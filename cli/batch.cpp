@@ -54,7 +54,7 @@ class Batch {
     const std::string_view from = text.substr(tab1 + 1, tab2 - tab1 - 1);
     const std::string_view to = text.substr(tab2 + 1);
 
-    const UnitPair pair = m_units.resolve(from, to);
+    const UnitPair pair = ResolveUnits(m_units, from, to);
     if (pair.status != UnitPair::Status::Ok) return failUnits(pair);
 
     CliPage& page = *m_pages[pair.page];
@@ -70,7 +70,7 @@ class Batch {
     std::string text = pair.problem;
     if (pair.pagesToShow.size() == m_units.pages().size()) {
       text += " (welmiar-cli --list shows every unit)";
-    } else {
+    } else if (!pair.pagesToShow.empty()) {
       const char* separator = " (";
       for (int p : pair.pagesToShow) {
         text += separator;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
+#include "query/query.h"
 
 #ifndef WELMIAR_VERSION_SHORT
 #error "WELMIAR_VERSION_SHORT must come from the build"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: welmiar-cli VALUE FROM TO\n"
+    "       welmiar-cli 'VALUE FROM [na] TO'\n"
     "       welmiar-cli --batch\n"
     "       welmiar-cli --list | --help | --version\n";
 
@@ -25,10 +28,17 @@ constexpr std::string_view kHelp =
     "Converts VALUE from the unit FROM into the unit TO as the converter window\n"
     "does and prints the text its result field would show.\n"
     "\n"
-    "FROM and TO are unit names exactly as the lists show them, for example\n"
-    "\"mila lądowa\"; both must be units of the same page.  VALUE is written with\n"
-    "the decimal separator of the regional settings (LC_ALL, LC_NUMERIC, LANG),\n"
-    "e.g. \"2,5\" in Polish.\n"
+    "FROM and TO are unit names as the lists show them, for example \"mila lądowa\";\n"
+    "both must be units of the same page.  Letter case and Polish letters may\n"
+    "differ (\"mila ladowa\"), a unique beginning will do (\"kilowato\"), and so\n"
+    "will common symbols and English names (in, cm, mi, lb, kWh, km/h, MB, l).\n"
+    "VALUE is written with the decimal separator of the regional settings\n"
+    "(LC_ALL, LC_NUMERIC, LANG), e.g. \"2,5\" in Polish.\n"
+    "\n"
+    "The whole conversion may also come as one argument, with an optional word\n"
+    "between the units (w, na, do, to, in, ->): welmiar-cli '2,5 cal na cm'.\n"
+    "There a value written with the other separator (\"2.5\" in Polish) is read\n"
+    "as if written with the right one.\n"
     "\n"
     "Options:\n"
     "  --batch    read lines VALUE<TAB>FROM<TAB>TO from standard input and write\n"
@@ -66,9 +76,8 @@ int PrintList(const UnitIndex& units, FdWriter& out) {
   return kExitOk;
 }
 
-int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view from,
-               std::string_view to, FdWriter& out, FdWriter& err) {
-  const UnitPair pair = units.resolve(from, to);
+int ConvertPair(const UnitIndex& units, const UnitPair& pair, std::string_view value,
+                FdWriter& out, FdWriter& err) {
   if (pair.status != UnitPair::Status::Ok) {
     err.append(Prefix());
     err.append(pair.problem);
@@ -104,7 +113,45 @@ int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view 
   return kExitOk;
 }
 
+int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view from,
+               std::string_view to, FdWriter& out, FdWriter& err) {
+  return ConvertPair(units, ResolveUnits(units, from, to), value, out, err);
+}
+
+UnitPair FromQuery(int page, int first, int second, std::string problem,
+                   std::vector<int> pagesToShow) {
+  UnitPair pair;
+  pair.status = page >= 0 ? UnitPair::Status::Ok : UnitPair::Status::Unknown;
+  pair.page = page;
+  pair.first = first;
+  pair.second = second;
+  pair.problem = std::move(problem);
+  pair.pagesToShow = std::move(pagesToShow);
+  return pair;
+}
+
 }  // namespace
+
+UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to) {
+  UnitPair pair = units.resolve(from, to);
+  if (pair.status != UnitPair::Status::Unknown) return pair;
+  query::PairMatch match = query::ResolvePair(from, to);
+  return FromQuery(match.page, match.first, match.second, std::move(match.problem),
+                   std::move(match.pagesToShow));
+}
+
+int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, FdWriter& err) {
+  query::Query q = query::ReadQuery(text, CurrentSeparators());
+  if (q.status == query::Query::Status::NotAQuery) return -1;
+  if (q.separatorReplaced) {
+    err.append(Prefix());
+    err.append("'" + q.value + "' read as '" + q.valueRead + "'\n");
+  }
+  return ConvertPair(units,
+                     FromQuery(q.page, q.first, q.second, std::move(q.problem),
+                               std::move(q.pagesToShow)),
+                     q.valueRead, out, err);
+}
 
 bool ConvertOnPage(CliPage& page, std::string& message) {
   TableStepReport report;
@@ -160,6 +207,10 @@ int Main(int argc, char** argv) {
     out.append(kHelp);
     out.flush();
     return kExitOk;
+  }
+  if (args.size() == 1) {
+    const int status = ConvertQuery(units, args[0], out, err);
+    if (status >= 0) return status;
   }
   if (args.size() != 3) {
     return Usage(err, args.empty() ? "missing arguments" : "expected VALUE FROM TO");

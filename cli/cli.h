@@ -30,6 +30,19 @@ int Main(int argc, char** argv);
 //     e.g. "'abc' is not a valid floating point value".
 bool ConvertOnPage(CliPage& page, std::string& message);
 
+// Finds the page and entries of FROM and TO: the exact list names first, as
+// UnitIndex does; when they come to no page, the query reader's names
+// (symbols, English names, letter case and Polish letters aside, a unique
+// beginning), whose messages then say what is ambiguous or which quantity
+// each unit measures.  Exact names that are known give UnitIndex's answer.
+UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to);
+
+// A whole conversion in one argument, "2,5 cal na cm": prints the result as
+// VALUE FROM TO would.  A value written with the other separator is read
+// with the user's one, and said so on standard error.  Returns -1, printing
+// nothing, when the text is no query.
+int ConvertQuery(const UnitIndex& units, std::string_view query, FdWriter& out, FdWriter& err);
+
 // --batch: converts VALUE<TAB>FROM<TAB>TO lines from `in`, one output line for
 // each input line; returns kExitOk when every line converted, else kExitFailed.
 int RunBatch(const UnitIndex& units, int in, FdWriter& out, FdWriter& err);

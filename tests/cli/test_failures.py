@@ -54,7 +54,7 @@ UNIT_PROBLEMS = [
     (["1", "metr", "gram"],
      "welmiar-cli: 'metr' and 'gram' are on different pages\n  %s\n  %s\n" % (LENGTH, MASS)),
     (["1", "metry", "cal"], "welmiar-cli: unknown unit 'metry'\n  %s\n" % LENGTH),
-    (["1", "cal", "Metr"], "welmiar-cli: unknown unit 'Metr'\n  %s\n" % LENGTH),
+    (["1", "cal", "Metry"], "welmiar-cli: unknown unit 'Metry'\n  %s\n" % LENGTH),
     (["1", "x", "y"],
      "welmiar-cli: unknown units 'x' and 'y'\n" + "".join("  %s\n" % p for p in ALL_PAGES)),
     (["1", "x", "x"],
@@ -62,6 +62,7 @@ UNIT_PROBLEMS = [
 ]
 
 USAGE = ("Usage: welmiar-cli VALUE FROM TO\n"
+         "       welmiar-cli 'VALUE FROM [na] TO'\n"
          "       welmiar-cli --batch\n"
          "       welmiar-cli --list | --help | --version\n")
 
