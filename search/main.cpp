@@ -1,0 +1,88 @@
+// welmiar-search: answers conversions typed into the desktop's search box.
+// Started by the session bus on the first query; quits after a while
+// without one.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+
+#include "qtlocale/qt_locale.h"
+#include "search/bus_objects.h"
+
+#ifndef WELMIAR_SEARCH_BUS_NAME
+#error "the bus name and object paths must come from the build"
+#endif
+
+namespace {
+
+int Error(const QString& message) {
+  std::fprintf(stderr, "welmiar-search: error: %s\n", message.toLocal8Bit().constData());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace welmiar::search;
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("welmiar-search"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Answers unit conversions in the GNOME Shell overview and in KRunner over the session bus."));
+  parser.addHelpOption();
+  const QCommandLineOption idleOption(
+      QStringLiteral("idle-timeout"),
+      QStringLiteral("Quit after <ms> milliseconds without a call (default 30000)."),
+      QStringLiteral("ms"), QStringLiteral("30000"));
+  const QCommandLineOption windowOption(
+      QStringLiteral("window"),
+      QStringLiteral("The converter window to open on activation (default: welmiar beside "
+                     "this program)."),
+      QStringLiteral("program"));
+  parser.addOption(idleOption);
+  parser.addOption(windowOption);
+  parser.process(app);
+
+  bool ok = false;
+  const int idleMs = parser.value(idleOption).toInt(&ok);
+  if (!ok || idleMs <= 0) return Error(QStringLiteral("--idle-timeout takes a positive number"));
+  const QString window = parser.isSet(windowOption)
+                             ? parser.value(windowOption)
+                             : QCoreApplication::applicationDirPath() + QStringLiteral("/welmiar");
+
+  // The service lives for seconds, so the settings read at start hold for
+  // every answer it gives.
+  welmiar::UseSystemRegionalSettings();
+  RegisterBusTypes();
+
+  QTimer idle;
+  idle.setSingleShot(true);
+  idle.setInterval(idleMs);
+  QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
+  const ActivityHook activity = [&idle] { idle.start(); };
+  // The window is started directly, without a shell, and outlives the service.
+  const WindowOpener openWindow = [window] { return QProcess::startDetached(window, {}); };
+
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    return Error(QStringLiteral("no session bus: ") + bus.lastError().message());
+  }
+  GnomeSearchProvider gnome(openWindow, activity);
+  KRunnerRunner krunner(openWindow, activity);
+  if (!bus.registerObject(QStringLiteral(WELMIAR_SEARCH_GNOME_PATH), &gnome,
+                          QDBusConnection::ExportAllSlots) ||
+      !bus.registerObject(QStringLiteral(WELMIAR_SEARCH_KRUNNER_PATH), &krunner,
+                          QDBusConnection::ExportAllSlots)) {
+    return Error(QStringLiteral("cannot export the search objects"));
+  }
+  if (!bus.registerService(QStringLiteral(WELMIAR_SEARCH_BUS_NAME))) {
+    return Error(QStringLiteral("cannot own the bus name " WELMIAR_SEARCH_BUS_NAME ": ") +
+                 bus.lastError().message());
+  }
+  idle.start();
+  return app.exec();
+}
