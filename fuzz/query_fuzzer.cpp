@@ -1,0 +1,130 @@
+// The query reader on any input: byte 0 picks the separator settings, the
+// rest is the typed line.  Polish regional settings through Qt otherwise, as
+// the command line and the search service run.
+//
+// Properties: every input is answered, nothing is thrown; a result is a
+// well-formed result text and its line reads "VALUE FROM = RESULT TO" with
+// entries of the page; the same query named with the exact entries gives the
+// same answer; the command line's one-argument query gives the same answer:
+// no query, a unit problem (status 2, its message), no result (status 1) or
+// the same result text (status 0).
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "cli/cli.h"
+#include "fuzz/fuzz_check.h"
+#include "qtlocale/qt_locale.h"
+#include "query/query.h"
+#include "tables/pages.h"
+
+using namespace welmiar;
+using welmiar::fuzz::Fail;
+
+namespace {
+
+int g_out = -1, g_err = -1;
+
+int MemoryFile(const char* name) {
+  const int fd = memfd_create(name, 0);
+  if (fd < 0) Fail("memfd_create");
+  return fd;
+}
+
+void Reset(int fd) {
+  if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) Fail("cannot reset a memory file");
+}
+
+std::string Contents(int fd) {
+  std::string text;
+  if (lseek(fd, 0, SEEK_SET) != 0) Fail("lseek");
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+bool IsEntry(const PageDescription& page, const std::string& name) {
+  for (const char* unit : page.units) {
+    if (name == unit) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (!qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "pl_PL.UTF-8");
+  UseSystemRegionalSettings();
+  g_out = MemoryFile("out");
+  g_err = MemoryFile("err");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const cli::UnitIndex units(ConverterPages());
+  if (size == 0) return 0;
+  SetSeparators(fuzz::kSeparatorChoices[data[0] % fuzz::kSeparatorChoiceCount]);
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  query::Answer answer;
+  try {
+    answer = query::AnswerQuery(text);
+  } catch (const std::exception& e) {
+    Fail("the query reader threw", e.what());
+  }
+  const query::Query& q = answer.query;
+  if (answer.converted) {
+    if (q.status != query::Query::Status::Ok) Fail("a result without a unit pair", text);
+    fuzz::CheckResultText(answer.result, CurrentSeparators());
+    const PageDescription& page = ConverterPages()[q.page];
+    if (answer.caption != page.caption || !IsEntry(page, answer.from) || !IsEntry(page, answer.to)) {
+      Fail("units that are not entries of the page", text);
+    }
+    const std::string line = query::ResultLine(answer);
+    if (line != q.valueRead + " " + answer.from + " = " + answer.result + " " + answer.to) {
+      Fail("result line", line);
+    }
+    const query::Answer exact =
+        query::AnswerQuery(q.valueRead + " " + answer.from + " na " + answer.to);
+    if (!exact.converted || exact.result != answer.result || exact.from != answer.from ||
+        exact.to != answer.to) {
+      Fail("the exact entries give another answer", text);
+    }
+  } else if (answer.message.empty()) {
+    Fail("no result and no reason", text);
+  }
+
+  Reset(g_out);
+  Reset(g_err);
+  int status;
+  {
+    cli::FdWriter out(g_out);
+    cli::FdWriter err(g_err);
+    status = cli::ConvertQuery(units, text, out, err);
+  }
+  const std::string out = Contents(g_out);
+  const std::string err = Contents(g_err);
+  switch (q.status) {
+    case query::Query::Status::NotAQuery:
+      if (status != -1 || !out.empty() || !err.empty()) Fail("the command line took a non-query", text);
+      break;
+    case query::Query::Status::UnitProblem:
+      if (status != cli::kExitUsage || !out.empty()) Fail("unit problem: status", text);
+      if (err.find(q.problem) == std::string::npos) Fail("unit problem: message", err);
+      break;
+    case query::Query::Status::Ok:
+      if (answer.converted) {
+        if (status != cli::kExitOk || out != answer.result + "\n") Fail("another result", out);
+      } else if (status != cli::kExitFailed || !out.empty()) {
+        Fail("the command line converted what the reader did not", out);
+      }
+      break;
+  }
+  return 0;
+}
