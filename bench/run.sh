@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark beside its floor and prints the figures:
 #   engine (Google Benchmark), command-line batch (and GNU units when
-#   installed), compute-click latency, start-up under a private Xvfb.
+#   installed), compute-click latency, desktop search query to result metas,
+#   start-up under a private Xvfb.
 #
 # Usage: bash bench/run.sh [--build DIR] [--no-build] [--smoke] [--peers]
 #   --build DIR  build directory (default: build-bench next to this folder);
@@ -100,6 +101,13 @@ if ((smoke)); then
   QT_QPA_PLATFORM=offscreen "$build/bench/welmiar_click_latency" 50
 else
   QT_QPA_PLATFORM=offscreen "$build/bench/welmiar_click_latency" 10000
+fi
+
+section "Desktop search: query to result metas (provider code, in-process)"
+if ((smoke)); then
+  "$build/bench/welmiar_query_metas" 200
+else
+  "$build/bench/welmiar_query_metas" 10000
 fi
 
 section "Start-up: window program beside the bare Qt window"

@@ -25,6 +25,7 @@ expected=(
   '2000 mixed lines: +[0-9.]+ s +[0-9]+ lines/s +peak RSS +[0-9.]+ MiB'
   'peak RSS for 10x the lines: [0-9.]+x'
   'click -> text +median +[0-9.]+ us +p99 +[0-9.]+ us'
+  'query -> metas +median +[0-9.]+ us +p99 +[0-9.]+ us'
   '^floor +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
   '^welmiar +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
   'welmiar +[0-9.]+x +[0-9.]+x +[0-9.]+x'
