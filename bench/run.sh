@@ -103,12 +103,12 @@ else
   QT_QPA_PLATFORM=offscreen "$build/bench/welmiar_click_latency" 10000
 fi
 
-section "Desktop search: query to result metas (provider code, in-process)"
-if ((smoke)); then
-  "$build/bench/welmiar_query_metas" 200
-else
-  "$build/bench/welmiar_query_metas" 10000
-fi
+section "Desktop search: query to result metas (in-process, then over a private session bus)"
+queries=10000
+((smoke)) && queries=200
+"$build/bench/welmiar_query_metas" "$queries"
+dbus-run-session -- "$build/bench/welmiar_query_metas" --bus "$build/search/welmiar-search" \
+  "$queries" 2>/dev/null
 
 section "Start-up: window program beside the bare Qt window"
 if ((smoke)); then
