@@ -143,7 +143,7 @@ UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string
 int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, FdWriter& err) {
   query::Query q = query::ReadQuery(text, CurrentSeparators());
   if (q.status == query::Query::Status::NotAQuery) return -1;
-  if (q.separatorReplaced) {
+  if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
     err.append(Prefix());
     err.append("'" + q.value + "' read as '" + q.valueRead + "'\n");
   }

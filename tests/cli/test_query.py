@@ -39,6 +39,8 @@ OTHER_RUNS = [
     (PL, ["abc in cm"], 1, "", "welmiar-cli: 'abc' is not a valid floating point value\n"),
     (PL, ["1", "mili", "cm"], 2, "", "welmiar-cli: %s\n" % MILI),
     (PL, ["1 mili na cm"], 2, "", "welmiar-cli: %s\n" % MILI),
+    # The value is mentioned only when the units are found.
+    (PL, ["2.5 mili na cm"], 2, "", "welmiar-cli: %s\n" % MILI),
     (PL, ["1", "km", "h"], 2, "",
      "welmiar-cli: 'km' (kilometr) and 'h' (godzina) measure different quantities:"
      " Długość and Czas\n  %s\n  %s\n" % (LENGTH, TIME)),
