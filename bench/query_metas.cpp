@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 #include "search/search_core.h"
 
 namespace {
