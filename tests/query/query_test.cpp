@@ -23,15 +23,10 @@ constexpr Separators kEnglish{U'.', U','};
 
 class PolishSettings : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_saved = CurrentSeparators();
-    SetSeparators(kPolish);
-    SetLocaleReader(nullptr);
-  }
-  void TearDown() override { SetSeparators(m_saved); }
+  void SetUp() override { SetNumberSettings({kPolish, nullptr}); }
 
  private:
-  Separators m_saved;
+  NumberSettingsScope m_saved;
 };
 
 TEST(FoldName, CaseSpacesAndPolishLetters) {
