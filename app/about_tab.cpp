@@ -1,6 +1,8 @@
 #include "app/about_tab.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/build_info.h"
@@ -9,12 +11,14 @@
 namespace welmiar {
 namespace {
 
-QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, panel);
+template <class Label = QLabel>
+Label* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
+  auto* label = new Label(text, panel);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->move(left, top);
   label->adjustSize();
+  WhitePanel::useGroundText(label);
   return label;
 }
 
@@ -22,6 +26,23 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left
 
 QString VersionText() {
   return QStringLiteral("wersja " WELMIAR_VERSION_SHORT);
+}
+
+QIcon ProgramIcon() {
+  // One folder per size, named <size>x<size>.
+  QIcon icon;
+  const QDir sizes(QStringLiteral(":/icons"));
+  for (const QString& size : sizes.entryList(QDir::Dirs)) {
+    icon.addFile(sizes.filePath(size + QStringLiteral("/welmiar.png")));
+  }
+  return icon;
+}
+
+IconImage::IconImage(QWidget* parent) : QWidget(parent), m_icon(ProgramIcon()) {}
+
+void IconImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  m_icon.paint(&painter, rect());
 }
 
 QString WebLinkUrl() {
@@ -48,9 +69,8 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
   version->setFont(small);
   version->adjustSize();
 
-  auto* image = new QLabel(panel);
+  auto* image = new IconImage(panel);
   image->setObjectName(QStringLiteral("Image1"));
-  image->setPixmap(QPixmap(QStringLiteral(":/icons/welmiar.png")));
   image->setGeometry(8, 8, 32, 32);
   image->setAccessibleName(QStringLiteral("Welmiar"));
 
@@ -66,7 +86,8 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
 
   AddLabel(panel, "Label28", QStringLiteral("Najnowsza wersja zawsze na"), 16, 112);
 
-  m_webLink = AddLabel(panel, "Label29", QString::fromUtf8(build::kWebAddress), 160, 112);
+  m_webLink =
+      AddLabel<WebLinkLabel>(panel, "Label29", QString::fromUtf8(build::kWebAddress), 160, 112);
   m_webLink->setCursor(Qt::PointingHandCursor);
   m_webLink->setAccessibleDescription(WebLinkUrl());
 

@@ -2,9 +2,9 @@
 // notice of rights on a white panel.  It holds nothing that takes the focus.
 #pragma once
 
+#include <QIcon>
+#include <QLabel>
 #include <QWidget>
-
-class QLabel;
 
 namespace welmiar {
 
@@ -13,6 +13,32 @@ QString VersionText();
 
 // The maker's address in full form, as the web link opens it.
 QString WebLinkUrl();
+
+// The program icon at every size it comes in, for the window and the About
+// tab.
+QIcon ProgramIcon();
+
+// Label29, the web link: a label of its own kind so that screen readers can
+// be told it is a link.
+class WebLinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+};
+
+// Image1: the program icon at 32 x 32, drawn from the size that fits the
+// screen's pixel density.
+class IconImage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit IconImage(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QIcon m_icon;
+};
 
 class AboutTab : public QWidget {
  public:

@@ -1,6 +1,6 @@
 #include "app/converter_page_widget.h"
 
-#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/unit_list.h"
 #include "app/up_down.h"
 #include "app/white_panel.h"
 
@@ -29,12 +30,13 @@ QLabel* AddLabel(QWidget* panel, const char* name, const char* text, int left, i
   label->setObjectName(QString::fromLatin1(name));
   label->move(left, top);
   label->adjustSize();
+  WhitePanel::useGroundText(label);
   return label;
 }
 
 QComboBox* AddList(QWidget* panel, const PageDescription& page, const char* name, int left,
                    int start, QLabel* label) {
-  auto* list = new QComboBox(panel);
+  auto* list = new UnitList(panel);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(left, 24, 145, 21);
   for (const char* unit : page.units) list->addItem(QString::fromUtf8(unit));
@@ -143,9 +145,20 @@ std::string ConverterPageWidget::inputText() const {
 void ConverterPageWidget::setResultText(const std::string& text) {
   m_result->setText(FromUtf8(text));
   m_result->setCursorPosition(0);  // show the leading digits of a long result
-  // Screen readers announce the new value of the result edit.
-  QAccessibleValueChangeEvent event(m_result, m_result->text());
-  QAccessible::updateAccessibility(&event);
+  announceResult();
+}
+
+void ConverterPageWidget::announceResult() {
+  // The result edit rarely has the focus when a conversion ends, and screen
+  // readers speak changes of the focused control only: the new result
+  // becomes the description of the result edit, and of the control that
+  // has the focus on this page, where they hear it.
+  const QString text = m_result->text();
+  m_result->setAccessibleDescription(text);
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != m_result && isAncestorOf(focus)) {
+    focus->setAccessibleDescription(QStringLiteral("Wynik: ") + text);
+  }
 }
 
 void ConverterPageWidget::showCommaNotice() {

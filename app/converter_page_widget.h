@@ -61,6 +61,8 @@ class ConverterPageWidget : public QWidget, public ConversionPage {
   void showCommaNotice() override;
 
  private:
+  void announceResult();
+
   const PageDescription& m_description;
   QComboBox* m_firstList;
   QComboBox* m_secondList;

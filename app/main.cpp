@@ -10,7 +10,9 @@
 #include "qtlocale/qt_locale.h"
 
 int main(int argc, char* argv[]) {
+  const bool wayland = welmiar::WelmiarApplication::PreferWayland();
   welmiar::WelmiarApplication app(argc, argv);
+  if (wayland) qunsetenv("QT_QPA_PLATFORM");
   std::unique_ptr<TMainForm> mainForm;
   try {
     welmiar::UseSystemRegionalSettings();

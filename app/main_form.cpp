@@ -15,6 +15,7 @@
 
 #include "app/about_tab.h"
 #include "app/error_box.h"
+#include "app/fixed_size_guard.h"
 #include "app/page_control.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
@@ -54,7 +55,7 @@ constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Welmiar"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/welmiar.png")));
+  setWindowIcon(welmiar::ProgramIcon());
   // Title bar: system menu, minimise and close; no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -64,6 +65,12 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
   createPages();
   centreOnDesktop();
+  watchWindowSystem();
+}
+
+void TMainForm::watchWindowSystem() {
+  create();
+  new welmiar::FixedSizeGuard(this);
 }
 
 void TMainForm::createPages() {
@@ -93,13 +100,37 @@ void TMainForm::createPages() {
   m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
+QPoint TMainForm::CentredPosition(const QRect& desktop, const QSize& window) {
+  return {desktop.x() + std::max(0, (desktop.width() - window.width()) / 2),
+          desktop.y() + std::max(0, (desktop.height() - window.height()) / 2)};
+}
+
 void TMainForm::centreOnDesktop() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  // The desktop is the area all monitors span together.
-  const QRect desktop = screen->virtualGeometry();
-  move(desktop.x() + std::max(0, (desktop.width() - width()) / 2),
-       desktop.y() + std::max(0, (desktop.height() - height()) / 2));
+  // The desktop is the area all monitors span together; the whole window,
+  // frame included, is centred on it.  Before the window is shown its frame
+  // is unknown and the client area stands in for it.
+  const QSize outer = frameGeometry().size();
+  move(CentredPosition(screen->virtualGeometry(), outer));
+  m_centredWithFrame = outer != size();
+}
+
+bool TMainForm::event(QEvent* event) {
+  // The focus frame shows from the start, not only after the first Tab.
+  if (event->type() == QEvent::WindowActivate && !m_activated) {
+    m_activated = true;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  // A window manager tells the frame only once the window is mapped: centre
+  // again as soon as it is known, once.
+  if (!m_centredWithFrame && isVisible() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+       event->type() == QEvent::Resize) &&
+      frameGeometry().size() != size()) {
+    centreOnDesktop();
+  }
+  return QWidget::event(event);
 }
 
 QLabel* TMainForm::webLink() const {

@@ -26,6 +26,11 @@ class TMainForm : public QWidget {
   welmiar::ConverterPageWidget* converterPage(int i) const { return m_converterPages.at(i); }
   QLabel* webLink() const;
 
+  // Where the window goes when first shown: its outer frame centred on the
+  // desktop, each coordinate at least the desktop's own.  For a 622 x 241
+  // window on a 1280 x 1024 desktop at (0, 0): (329, 391).
+  static QPoint CentredPosition(const QRect& desktop, const QSize& window);
+
   // The compute handlers: each runs the conversion procedure on its page.
   // An exception that leaves the procedure is shown in the standard error box.
   void Button1Click(QObject* Sender);
@@ -50,6 +55,7 @@ class TMainForm : public QWidget {
   void closed();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -57,10 +63,13 @@ class TMainForm : public QWidget {
  private:
   void createPages();
   void centreOnDesktop();
+  void watchWindowSystem();
   void runConversion(int page);
   void pressEnter();
 
   welmiar::PageControl* m_pages;
   welmiar::AboutTab* m_about;
   std::array<welmiar::ConverterPageWidget*, kPageCount> m_converterPages{};
+  bool m_centredWithFrame = false;
+  bool m_activated = false;
 };

@@ -50,6 +50,8 @@ UpDown::UpDown(QLineEdit* buddy, QWidget* parent)
   }
   m_up->setArrowType(Qt::UpArrow);
   m_down->setArrowType(Qt::DownArrow);
+  m_up->setAccessibleName(QStringLiteral("Zwiększ"));
+  m_down->setAccessibleName(QStringLiteral("Zmniejsz"));
   connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
   connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
   m_buddy->installEventFilter(this);

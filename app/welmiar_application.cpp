@@ -1,5 +1,10 @@
 #include "app/welmiar_application.h"
 
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "app/accessibility.h"
 #include "app/error_box.h"
 
 namespace welmiar {
@@ -8,6 +13,22 @@ WelmiarApplication::WelmiarApplication(int& argc, char** argv) : QApplication(ar
   // The lists' type-ahead: keys less than half a second apart extend the
   // typed prefix, a longer pause starts a new one.
   setKeyboardInputInterval(500);
+  // The desktop entry is welmiar.desktop: on Wayland this is the app id.
+  setDesktopFileName(QStringLiteral("welmiar"));
+  if (m_qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&m_qtTexts);
+  }
+  InstallAccessibleInterfaces();
+}
+
+bool WelmiarApplication::PreferWayland() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+  if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return false;
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+  if (platforms.entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty()) return false;
+  return qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 bool WelmiarApplication::notify(QObject* receiver, QEvent* event) {

@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 #include "app/about_tab.h"
@@ -85,6 +89,42 @@ class MessageBoxWatch : public QObject {
   }
 };
 
+// "" at scale 1, "@2x" at scale 2: screenshots of both can lie side by side.
+QString ScaleSuffix(const QPixmap& shot) {
+  return shot.devicePixelRatio() == 1 ? QString()
+                                      : QStringLiteral("@%1x").arg(shot.devicePixelRatio());
+}
+
+// A dark system palette, as a dark desktop theme gives it.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(0x35, 0x35, 0x35), base(0x20, 0x20, 0x20), light(0xee, 0xee, 0xee);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, light);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::Text, light);
+  p.setColor(QPalette::Button, window);
+  p.setColor(QPalette::ButtonText, light);
+  p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  return p;
+}
+
+// WCAG contrast ratio of two opaque colours: 1 (same) to 21 (black, white).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 // Receives the addresses the web link hands to the desktop.
@@ -110,8 +150,8 @@ class WindowTest : public QObject {
     const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(dir));
     const QPixmap shot = m_form->grab();
-    QCOMPARE(shot.size(), QSize(620, 220));
-    QVERIFY(shot.save(dir + "/" + name + ".png"));
+    QCOMPARE(shot.deviceIndependentSize(), QSizeF(620, 220));
+    QVERIFY(shot.save(dir + "/" + name + ScaleSuffix(shot) + ".png"));
   }
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
@@ -360,16 +400,30 @@ class WindowTest : public QObject {
   void typeAheadInAList_data() {
     QTest::addColumn<QStringList>("bursts");  // typed quickly; a pause between bursts
     QTest::addColumn<QString>("selected");
-    QTest::newRow("mi") << QStringList{"mi"} << "mila lądowa";
-    QTest::newRow("mili") << QStringList{"mili"} << "milimetr";
-    QTest::newRow("m, pause, s") << QStringList{"m", "s"} << "stopa";
-    QTest::newRow("upper case DE") << QStringList{"DE"} << "decymetr";
+    QTest::addColumn<QString>("start");
+    // The first entry with the prefix, even when the selected one has it.
+    QTest::newRow("m on metr") << QStringList{"m"} << "metr"
+                               << "metr";
+    QTest::newRow("c on cal") << QStringList{"c"} << "cal"
+                              << "cal";
+    QTest::newRow("m on stopa") << QStringList{"m"} << "metr"
+                                << "stopa";
+    QTest::newRow("no entry: selection stays") << QStringList{"x"} << "metr"
+                                               << "metr";
+    QTest::newRow("space within a prefix") << QStringList{"mila l"} << "mila lądowa"
+                                           << "metr";
+    QTest::newRow("mi") << QStringList{"mi"} << "mila lądowa" << QString();
+    QTest::newRow("mili") << QStringList{"mili"} << "milimetr" << QString();
+    QTest::newRow("m, pause, s") << QStringList{"m", "s"} << "stopa" << QString();
+    QTest::newRow("upper case DE") << QStringList{"DE"} << "decymetr" << QString();
   }
   void typeAheadInAList() {
     QFETCH(QStringList, bursts);
     QFETCH(QString, selected);
+    QFETCH(QString, start);
     showPage(0);
     QComboBox* list = page(0)->firstList();
+    if (!start.isEmpty()) list->setCurrentText(start);
     list->setFocus(Qt::OtherFocusReason);
     for (int i = 0; i < bursts.size(); ++i) {
       if (i > 0) QTest::qWait(650);
@@ -377,6 +431,155 @@ class WindowTest : public QObject {
     }
     QCOMPARE(list->currentText(), selected);
     QVERIFY(!list->view()->isVisible());
+  }
+
+  void wheelTurnsOnlyAFocusedList() {
+    showPage(0);
+    QComboBox* list = page(0)->firstList();
+    QTabBar* tabRow = m_form->pages()->tabBar();
+    tabRow->setFocus(Qt::OtherFocusReason);
+    const auto wheel = [list](int delta) {
+      const QPointF at(10, 10);
+      QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(list, &event);
+    };
+    wheel(-120);
+    wheel(120);
+    wheel(-120);
+    QCOMPARE(list->currentText(), QString("metr"));
+    QCOMPARE(QApplication::focusWidget(), tabRow);  // the wheel took no focus either
+    list->setFocus(Qt::OtherFocusReason);
+    wheel(-120);
+    QCOMPARE(list->currentText(), Utf8("mila lądowa"));
+  }
+
+  // Every text on a white panel (labels, About texts, the web link) keeps a
+  // contrast of at least 4.5:1 under a dark system palette; the controls on
+  // the panels follow the system palette.  Saves the About and Length pages
+  // in both palettes for a person to look at.
+  void panelTextsInADarkPalette() {
+    const QPalette system = QApplication::palette();
+    const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    struct Restore {
+      QPalette palette;
+      ~Restore() { QApplication::setPalette(palette); }
+    } restore{system};
+    for (const char* look : {"light", "dark"}) {
+      if (QByteArray(look) == "dark") {
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
+      }
+      for (int tab : {0, 1}) {
+        m_form->pages()->setCurrentIndex(tab);
+        QWidget* sheet = m_form->pages()->widget(tab);
+        const QList<QLabel*> texts = sheet->findChildren<QLabel*>();
+        QVERIFY(texts.size() >= 4);
+        for (QLabel* label : texts) {
+          const QColor ink = label->palette().color(label->foregroundRole());
+          QVERIFY2(Contrast(ink, Qt::white) >= 4.5,
+                   qPrintable(QString("%1 %2: %3").arg(look, label->objectName(), ink.name())));
+          // What is actually drawn: the darkest pixel of the label's text.
+          const QImage drawn =
+              m_form->grab(QRect(label->mapTo(m_form, QPoint(0, 0)), label->size())).toImage();
+          double best = 1;
+          for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+              best = std::max(best, Contrast(drawn.pixelColor(x, y), Qt::white));
+            }
+          }
+          QVERIFY2(
+              best >= 4.5,
+              qPrintable(QString("%1 %2 drawn at %3:1").arg(look, label->objectName()).arg(best)));
+        }
+        if (tab == 1) {
+          QCOMPARE(page(0)->inputEdit()->palette().color(QPalette::Base),
+                   QApplication::palette(page(0)->inputEdit()).color(QPalette::Base));
+          QCOMPARE(page(0)->computeButton()->palette().color(QPalette::ButtonText),
+                   QApplication::palette(page(0)->computeButton()).color(QPalette::ButtonText));
+        }
+        const QPixmap shot = m_form->grab();
+        QVERIFY(shot.save(QStringLiteral("%1/%2-%3%4.png")
+                              .arg(dir, look, sheet->objectName(), ScaleSuffix(shot))));
+      }
+    }
+  }
+
+  // The About picture is drawn from the icon size that fits the screen: at
+  // a device pixel ratio of 2 (the test runs at scale 1 and 2) it is the
+  // 64-pixel picture, not the 32-pixel one scaled up.  The window icon comes in every size from 16
+  // to 256.
+  void iconsAreSharpAtAnyScale() {
+    const QList<QSize> sizes = m_form->windowIcon().availableSizes();
+    for (int size : {16, 32, 64, 256})
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+
+    auto* image = m_form->findChild<welmiar::IconImage*>("Image1");
+    QVERIFY(image);
+    const QImage drawn =
+        m_form->grab(QRect(image->mapTo(m_form, QPoint(0, 0)), image->size())).toImage();
+    const int pixels = drawn.width();
+    QCOMPARE(pixels, qRound(32 * drawn.devicePixelRatio()));
+    // The icon of that many pixels, laid on the white ground.
+    QImage expected(pixels, pixels, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(0, 0,
+                                  QImage(QStringLiteral(":/icons/%1x%1/welmiar.png").arg(pixels)));
+    int differing = 0;
+    for (int y = 0; y < pixels; ++y) {
+      for (int x = 0; x < pixels; ++x) {
+        const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                std::abs(a.blue() - b.blue()) >
+            12) {
+          ++differing;
+        }
+      }
+    }
+    QCOMPARE(differing, 0);
+  }
+
+  // The tab row has the focus at start, and its focus frame shows at once.
+  void focusFrameVisibleFromTheStart() {
+    QTabBar* tabRow = m_form->pages()->tabBar();
+    QCOMPARE(QApplication::focusWidget(), tabRow);
+    const QImage focused = tabRow->grab().toImage();
+    page(0)->firstList()->setFocus(Qt::OtherFocusReason);  // a widget on a hidden page
+    QVERIFY(!tabRow->hasFocus());
+    QVERIFY(focused != tabRow->grab().toImage());
+  }
+
+  void windowCentredWithItsFrame_data() {
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("frame 1/1/20/1 on 1280x1024")
+        << QRect(0, 0, 1280, 1024) << QSize(622, 241) << QPoint(329, 391);
+    QTest::newRow("desktop left of the origin")
+        << QRect(-1280, 0, 2560, 1024) << QSize(622, 241) << QPoint(-311, 391);
+    QTest::newRow("window larger than the desktop")
+        << QRect(0, 0, 600, 200) << QSize(622, 241) << QPoint(0, 0);
+  }
+  void windowCentredWithItsFrame() {
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, position);
+    QCOMPARE(TMainForm::CentredPosition(desktop, window), position);
+  }
+
+  // Qt's own texts (the edits' context menu) are Polish like the rest.
+  void qtTextsArePolish() {
+    std::unique_ptr<QMenu> menu(page(0)->inputEdit()->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+    for (const char* english :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+      QVERIFY2(!texts.contains(QString(english)), english);
+    }
+    QCOMPARE(texts.size(), 7);
   }
 
   void spinnerSteps_data() {
@@ -637,9 +840,9 @@ class WindowTest : public QObject {
     QCOMPARE(label("Label26")->text(), QString("wersja 0.9.5"));
     QCOMPARE(label("Label26")->font().pixelSize(), 8);
     QCOMPARE(label("Label26")->pos(), QPoint(48, 24));
-    QCOMPARE(label("Image1")->geometry(), QRect(8, 8, 32, 32));
-    QCOMPARE(label("Image1")->pixmap().size(), QSize(32, 32));
-    QVERIFY(label("Image1")->pixmap().hasAlphaChannel());
+    auto* image = panel->findChild<welmiar::IconImage*>("Image1");
+    QVERIFY(image);
+    QCOMPARE(image->geometry(), QRect(8, 8, 32, 32));
     QVERIFY(label("Label27")->text().endsWith(Utf8("że jest doskonały :]")));
     QCOMPARE(label("Label27")->geometry().topLeft(), QPoint(14, 56));
     QCOMPARE(label("Label27")->width(), 333);
@@ -677,7 +880,7 @@ class WindowTest : public QObject {
     QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
     QLabel* link = m_form->webLink();
     QTest::mouseClick(m_form->findChild<QLabel*>("Label28"), Qt::LeftButton);
-    QTest::mouseClick(m_form->findChild<QLabel*>("Image1"), Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QWidget*>("Image1"), Qt::LeftButton);
     QVERIFY(recorder.urls.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("http");

@@ -1,0 +1,60 @@
+#include "app/unit_list.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace welmiar {
+
+UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
+  // Tab and click give the focus; the wheel does not.
+  setFocusPolicy(Qt::StrongFocus);
+  m_shownText = currentText();
+  connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    // The selected unit is the list's text: screen readers hear the new one.
+    if (QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent event(this, 0, m_shownText, text);
+      QAccessible::updateAccessibility(&event);
+    }
+    m_shownText = text;
+  });
+}
+
+bool UnitList::typeAhead(const QString& text) {
+  const bool fresh =
+      !m_lastKey.isValid() || m_lastKey.elapsed() >= QApplication::keyboardInputInterval();
+  if (fresh) m_prefix.clear();
+  if (m_prefix.isEmpty() && text == QLatin1String(" ")) return false;
+  m_lastKey.start();
+  m_prefix += text;
+  for (int i = 0; i < count(); ++i) {
+    if (itemText(i).startsWith(m_prefix, Qt::CaseInsensitive)) {
+      setCurrentIndex(i);
+      break;
+    }
+  }
+  return true;
+}
+
+void UnitList::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool typed =
+      !text.isEmpty() && text.at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (typed && typeAhead(text)) {
+    event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void UnitList::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
+
+}  // namespace welmiar
