@@ -52,8 +52,13 @@ class AccessibleUnitList : public QAccessibleWidget, public QAccessibleTextInter
   int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
+  // The shown unit is the list's selection, all of it: a screen reader then
+  // speaks the new unit when the selection changes.
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 ? characterCount() : 0;
+  }
+  int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
@@ -119,6 +124,12 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
   if (className == QLatin1String(WebLinkLabel::staticMetaObject.className())) {
     return new AccessibleWebLink(static_cast<QLabel*>(object));
   }
+  if (className == QLatin1String(Announcement::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  }
+  if (className == QLatin1String("TMainForm")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (className == QLatin1String(IconImage::staticMetaObject.className())) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
@@ -126,6 +137,19 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 }
 
 }  // namespace
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+void Announcement::announce(const QString& text) {
+  hide();
+  setAccessibleName(text);
+  show();
+}
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(AccessibleFactory);

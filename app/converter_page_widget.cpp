@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/accessibility.h"
 #include "app/unit_list.h"
 #include "app/up_down.h"
 #include "app/white_panel.h"
@@ -101,6 +102,8 @@ ConverterPageWidget::ConverterPageWidget(const PageDescription& description, QWi
   m_button->setObjectName(QString::fromLatin1(description.button));
   m_button->setGeometry(192, 76, 145, 97);
   m_button->setDefault(true);
+
+  m_announcement = new Announcement(panel);
 }
 
 void ConverterPageWidget::convert() {
@@ -150,15 +153,8 @@ void ConverterPageWidget::setResultText(const std::string& text) {
 
 void ConverterPageWidget::announceResult() {
   // The result edit rarely has the focus when a conversion ends, and screen
-  // readers speak changes of the focused control only: the new result
-  // becomes the description of the result edit, and of the control that
-  // has the focus on this page, where they hear it.
-  const QString text = m_result->text();
-  m_result->setAccessibleDescription(text);
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && focus != m_result && isAncestorOf(focus)) {
-    focus->setAccessibleDescription(QStringLiteral("Wynik: ") + text);
-  }
+  // readers speak changes of the focused control only: a notice tells them.
+  m_announcement->announce(QStringLiteral("Wynik: ") + m_result->text());
 }
 
 void ConverterPageWidget::showCommaNotice() {

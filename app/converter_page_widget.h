@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace welmiar {
 
+class Announcement;
 class UpDown;
 
 // The compute button.  Enter is the page control's business: the button
@@ -70,6 +71,7 @@ class ConverterPageWidget : public QWidget, public ConversionPage {
   UpDown* m_spinner;
   QLineEdit* m_result;
   ComputeButton* m_button;
+  Announcement* m_announcement;  // tells screen readers the new result
   bool m_converting = false;
 };
 

@@ -13,9 +13,13 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
   m_shownText = currentText();
   connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     // The selected unit is the list's text: screen readers hear the new one.
+    // The new text goes in before the old one goes out, so that what is
+    // inserted is the list's whole selection and is spoken as such.
     if (QAccessible::isActive()) {
-      QAccessibleTextUpdateEvent event(this, 0, m_shownText, text);
-      QAccessible::updateAccessibility(&event);
+      QAccessibleTextInsertEvent inserted(this, 0, text);
+      QAccessible::updateAccessibility(&inserted);
+      QAccessibleTextRemoveEvent removed(this, static_cast<int>(text.size()), m_shownText);
+      QAccessible::updateAccessibility(&removed);
     }
     m_shownText = text;
   });
