@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the window program on a virtual X display of its own with the
+# accessibility bus on a private session bus, and walks its accessibility
+# tree with accessibility_test.py.  Qt must not warn about accessibility.
+#   accessibility_test.sh <welmiar> <test-script> <web-address>
+set -euo pipefail
+program=$1
+script=$2
+host=$3
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "accessibility: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work"
+export QT_MESSAGE_PATTERN='%{category}: %{message}'
+unset QT_QPA_PLATFORM
+
+# Inside the private session bus: the program, then the walk.  The bus
+# starts the accessibility bus and its registry on demand.
+cat >"$work/inner.sh" <<INNER
+set -u
+"$program" >"$work/app.log" 2>&1 &
+app=\$!
+window=\$(timeout 20 xdotool search --sync --onlyvisible --name '^Welmiar\$' | head -n1)
+xdotool windowfocus --sync "\$window"
+status=0
+timeout 120 /usr/bin/python3 "$script" welmiar "$host" || status=\$?
+kill "\$app" 2>/dev/null
+wait "\$app" 2>/dev/null
+exit \$status
+INNER
+status=0
+dbus-run-session -- bash "$work/inner.sh" || status=$?
+if grep -q '^qt\.accessibility' "$work/app.log"; then
+  echo "accessibility: Qt warned:" >&2
+  grep '^qt\.accessibility' "$work/app.log" >&2
+  status=1
+fi
+[ "$status" = 0 ] || { echo "accessibility: program output:" >&2; cat "$work/app.log" >&2; }
+exit "$status"
