@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window on a headless Wayland compositor started here with a runtime
+# directory of its own.  First the real program, left to choose its platform
+# in a Wayland session: it must run natively with the desktop entry's app id,
+# the title "Welmiar" and a fixed size (minimum = maximum).  Then the window
+# driven from inside (wayland_window): maximise and full-screen requests
+# leave it alive at 620 x 220, and a close ends it with exit code 0.
+#   wayland_e2e.sh <welmiar> <wayland_window>
+set -euo pipefail
+program=$1
+driver=$2
+work=$(mktemp -d)
+chmod 700 "$work"
+weston_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "wayland_e2e: $*" >&2
+  exit 1
+}
+
+export XDG_RUNTIME_DIR=$work
+unset DISPLAY QT_QPA_PLATFORM
+weston --backend=headless-backend.so --socket=welmiar-test --idle-time=0 \
+  --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$work/welmiar-test" ] && break
+  sleep 0.1
+done
+[ -S "$work/welmiar-test" ] || fail "weston did not start: $(cat "$work/weston.log")"
+export WAYLAND_DISPLAY=welmiar-test
+
+# 1. The real program.
+WAYLAND_DEBUG=client "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do
+  grep -q 'set_window_geometry' "$work/app.log" && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$app_pid" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/app.log")"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/app.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
+[ "$(requests set_app_id)" = '"welmiar"' ] || fail "app id is $(requests set_app_id)"
+[ "$(requests set_title)" = '"Welmiar"' ] || fail "title is $(requests set_title)"
+min=$(requests set_min_size)
+max=$(requests set_max_size)
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "size not fixed: minimum ($min), maximum ($max)"
+echo "wayland_e2e: native window, app id welmiar, title Welmiar, fixed size ($min)"
+
+# 2. The window driven from inside.
+status=0
+QT_QPA_PLATFORM=wayland timeout 60 "$driver" >"$work/driver.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "wayland_window ended with $status: $(cat "$work/driver.log")"
+if grep -q 'error in client communication' "$work/weston.log"; then
+  fail "the compositor cut a client off: $(cat "$work/weston.log")"
+fi
+echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exit code 0"
