@@ -1,8 +1,10 @@
 #include "app/page_control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QTabBar>
 
 namespace welmiar {
@@ -11,6 +13,8 @@ namespace {
 // Narrower tab padding, so that all eleven tabs fit on the one row.
 class TabRowStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
     if (metric == PM_TabBarTabHSpace) return 12;
@@ -18,10 +22,20 @@ class TabRowStyle : public QProxyStyle {
   }
 };
 
+// A fresh instance of the style that finally draws the window.  Under a
+// desktop theme the application's style is often a proxy of another one; a
+// proxy around such a proxy measures the tabs with its own padding while the
+// style underneath draws the captions with the theme's, and cuts them.
+QStyle* DrawingStyle() {
+  const QStyle* style = QApplication::style();
+  while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+  return QStyleFactory::create(style->name());
+}
+
 }  // namespace
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
-  auto* style = new TabRowStyle;
+  auto* style = new TabRowStyle(DrawingStyle());
   style->setParent(tabBar());
   tabBar()->setStyle(style);
   // A list with the focus swallows Ctrl+Tab before the tab widget sees it, so
