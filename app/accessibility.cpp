@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "app/about_tab.h"
-#include "app/unit_list.h"
+#include "app/unit_drop_down.h"
 
 namespace welmiar {
 namespace {
@@ -15,9 +15,10 @@ namespace {
 // value and text are the selected unit, with the open list as its child.
 class AccessibleUnitList : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit AccessibleUnitList(UnitList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+  explicit AccessibleUnitList(UnitDropDown* list)
+      : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-  UnitList* list() const { return static_cast<UnitList*>(widget()); }
+  UnitDropDown* list() const { return static_cast<UnitDropDown*>(widget()); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -118,8 +119,8 @@ class AccessibleWebLink : public QAccessibleWidget {
 };
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(UnitList::staticMetaObject.className())) {
-    return new AccessibleUnitList(static_cast<UnitList*>(object));
+  if (className == QLatin1String(UnitDropDown::staticMetaObject.className())) {
+    return new AccessibleUnitList(static_cast<UnitDropDown*>(object));
   }
   if (className == QLatin1String(WebLinkLabel::staticMetaObject.className())) {
     return new AccessibleWebLink(static_cast<QLabel*>(object));

@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "app/accessibility.h"
-#include "app/unit_list.h"
+#include "app/unit_drop_down.h"
 #include "app/up_down.h"
 #include "app/white_panel.h"
 
@@ -37,7 +37,7 @@ QLabel* AddLabel(QWidget* panel, const char* name, const char* text, int left, i
 
 QComboBox* AddList(QWidget* panel, const PageDescription& page, const char* name, int left,
                    int start, QLabel* label) {
-  auto* list = new UnitList(panel);
+  auto* list = new UnitDropDown(panel);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(left, 24, 145, 21);
   for (const char* unit : page.units) list->addItem(QString::fromUtf8(unit));

@@ -12,7 +12,7 @@
 
 #include "app/main_form.h"
 #include "app/welmiar_application.h"
-#include "engine/qt_locale.h"
+#include "qtlocale/qt_locale.h"
 
 namespace {
 

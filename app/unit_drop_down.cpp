@@ -1,4 +1,4 @@
-#include "app/unit_list.h"
+#include "app/unit_drop_down.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -7,7 +7,7 @@
 
 namespace welmiar {
 
-UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
+UnitDropDown::UnitDropDown(QWidget* parent) : QComboBox(parent) {
   // Tab and click give the focus; the wheel does not.
   setFocusPolicy(Qt::StrongFocus);
   m_shownText = currentText();
@@ -25,7 +25,7 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
   });
 }
 
-bool UnitList::typeAhead(const QString& text) {
+bool UnitDropDown::typeAhead(const QString& text) {
   const bool fresh =
       !m_lastKey.isValid() || m_lastKey.elapsed() >= QApplication::keyboardInputInterval();
   if (fresh) m_prefix.clear();
@@ -41,7 +41,7 @@ bool UnitList::typeAhead(const QString& text) {
   return true;
 }
 
-void UnitList::keyPressEvent(QKeyEvent* event) {
+void UnitDropDown::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   const bool typed =
       !text.isEmpty() && text.at(0).isPrint() &&
@@ -53,7 +53,7 @@ void UnitList::keyPressEvent(QKeyEvent* event) {
   QComboBox::keyPressEvent(event);
 }
 
-void UnitList::wheelEvent(QWheelEvent* event) {
+void UnitDropDown::wheelEvent(QWheelEvent* event) {
   if (!hasFocus()) {
     event->ignore();
     return;

@@ -8,10 +8,10 @@
 
 namespace welmiar {
 
-class UnitList : public QComboBox {
+class UnitDropDown : public QComboBox {
   Q_OBJECT
  public:
-  explicit UnitList(QWidget* parent);
+  explicit UnitDropDown(QWidget* parent);
 
   // One typed letter (or a few, as a key event may carry): when it follows
   // the previous one by less than the application's keyboard input interval
