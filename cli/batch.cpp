@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/terminal_text.h"
 #include "engine/conversion.h"
 #include "engine/utf8.h"
 
@@ -18,6 +19,8 @@ namespace {
 // Longest line that is read; longer lines are reported and skipped, so that
 // memory stays bounded whatever comes in.
 constexpr std::size_t kMaxLine = 1 << 20;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Batch {
  public:
@@ -33,6 +36,9 @@ class Batch {
     if (overlong) {
       fail("line longer than " + std::to_string(kMaxLine) + " bytes");
     } else {
+      // Editors on some systems start UTF-8 files with a byte-order mark.
+      if (m_lineNo == 1 && text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
       if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
       convert(text);
     }
@@ -60,7 +66,11 @@ class Batch {
     CliPage& page = *m_pages[pair.page];
     page.prepare(pair.first, pair.second, value);
     const bool converted = ConvertOnPage(page, m_message);
-    if (page.commaNoticeShown()) message(kCommaNotice);
+    // One notice is enough for a whole run.
+    if (page.commaNoticeShown() && !m_noticeGiven && CommaNoticeApplies()) {
+      m_noticeGiven = true;
+      message(kCommaNotice);
+    }
     if (!converted) return fail(m_message);
     m_out.append(page.result());
     m_out.put('\n');
@@ -88,7 +98,8 @@ class Batch {
     m_out.put('\n');
   }
 
-  // "welmiar-cli: line 12: <text>" on standard error.
+  // "welmiar-cli: line 12: <text>" on standard error, the text's control
+  // characters escaped.
   void message(std::string_view text) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, m_lineNo).ptr;
@@ -96,7 +107,7 @@ class Batch {
     m_err.append(": line ");
     m_err.append(std::string_view(digits, end - digits));
     m_err.append(": ");
-    m_err.append(text);
+    m_err.append(EscapeControls(text));
     m_err.put('\n');
   }
 
@@ -107,6 +118,7 @@ class Batch {
   std::uint64_t m_lineNo = 0;
   std::uint64_t m_failures = 0;
   std::string m_message;
+  bool m_noticeGiven = false;
 };
 
 }  // namespace

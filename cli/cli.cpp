@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "cli/terminal_text.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
@@ -12,21 +13,26 @@
 #ifndef WELMIAR_VERSION_SHORT
 #error "WELMIAR_VERSION_SHORT must come from the build"
 #endif
+#if !defined(WELMIAR_COPYRIGHT) || !defined(WELMIAR_HOMEPAGE) || !defined(WELMIAR_BUG_URL)
+#error "WELMIAR_COPYRIGHT, WELMIAR_HOMEPAGE and WELMIAR_BUG_URL must come from the build"
+#endif
 
 namespace welmiar::cli {
 
 namespace {
 
+// clang-format off
+// The usage lines, the help and the version follow the GNU conventions, so
+// that help2man makes a correct manual page of them.
 constexpr std::string_view kUsage =
-    "Usage: welmiar-cli VALUE FROM TO\n"
-    "       welmiar-cli 'VALUE FROM [na] TO'\n"
-    "       welmiar-cli --batch\n"
-    "       welmiar-cli --list | --help | --version\n";
+    "Usage: welmiar-cli [--] VALUE FROM TO\n"
+    "  or:  welmiar-cli 'VALUE FROM [na] TO'\n"
+    "  or:  welmiar-cli --batch\n"
+    "  or:  welmiar-cli --list\n";
 
 constexpr std::string_view kHelp =
-    "\n"
-    "Converts VALUE from the unit FROM into the unit TO as the converter window\n"
-    "does and prints the text its result field would show.\n"
+    "Convert VALUE from the unit FROM into the unit TO as the converter window\n"
+    "of Welmiar does, and print the text its result field would show.\n"
     "\n"
     "FROM and TO are unit names as the lists show them, for example \"mila lądowa\";\n"
     "both must be units of the same page.  Letter case and Polish letters may\n"
@@ -41,16 +47,31 @@ constexpr std::string_view kHelp =
     "as if written with the right one.\n"
     "\n"
     "Options:\n"
-    "  --batch    read lines VALUE<TAB>FROM<TAB>TO from standard input and write\n"
-    "             one line for each: the result, or an empty line where the\n"
-    "             conversion fails (the reason goes to standard error)\n"
-    "  --list     print every page with its units in list order\n"
-    "  --help, -h print this help\n"
-    "  --version  print the version\n"
-    "  --         end of options: the next three arguments are VALUE FROM TO\n"
+    "      --batch    read lines VALUE<TAB>FROM<TAB>TO from standard input and\n"
+    "                 write one line for each: the result, or an empty line\n"
+    "                 where the conversion fails (the reason goes to standard\n"
+    "                 error)\n"
+    "      --list     print every page with its units in list order\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "      --         end of options: the next three arguments are VALUE FROM TO\n"
     "\n"
-    "Exit status: 0 converted; 1 a conversion gave no result; 2 wrong usage,\n"
-    "an unknown unit or units of different pages; 3 an unexpected error.\n";
+    "Exit status:\n"
+    "  0  converted; with --batch, every line converted\n"
+    "  1  a conversion gave no result\n"
+    "  2  wrong usage, an unknown unit or units of different pages\n"
+    "  3  an unexpected error, such as output that cannot be written\n"
+    "\n"
+    "Report bugs to: <" WELMIAR_BUG_URL ">\n"
+    "Welmiar home page: <" WELMIAR_HOMEPAGE ">\n";
+
+constexpr std::string_view kVersion =
+    "welmiar-cli (Welmiar) " WELMIAR_VERSION_SHORT "\n"
+    "Copyright (C) " WELMIAR_COPYRIGHT "\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+// clang-format on
 
 std::string Prefix() {
   std::string text(kProgramName);
@@ -60,7 +81,7 @@ std::string Prefix() {
 
 int Usage(FdWriter& err, std::string_view problem) {
   err.append(Prefix());
-  err.append(problem);
+  err.append(EscapeControls(problem));
   err.put('\n');
   err.append(kUsage);
   err.flush();
@@ -76,11 +97,11 @@ int PrintList(const UnitIndex& units, FdWriter& out) {
   return kExitOk;
 }
 
-int ConvertPair(const UnitIndex& units, const UnitPair& pair, std::string_view value,
-                FdWriter& out, FdWriter& err) {
+int ConvertPair(const UnitIndex& units, const UnitPair& pair, std::string_view value, FdWriter& out,
+                FdWriter& err) {
   if (pair.status != UnitPair::Status::Ok) {
     err.append(Prefix());
-    err.append(pair.problem);
+    err.append(EscapeControls(pair.problem));
     err.put('\n');
     for (int p : pair.pagesToShow) {
       err.append("  ");
@@ -94,23 +115,25 @@ int ConvertPair(const UnitIndex& units, const UnitPair& pair, std::string_view v
   page.prepare(pair.first, pair.second, value);
   std::string message;
   const bool converted = ConvertOnPage(page, message);
-  if (page.commaNoticeShown()) {
+  // The result goes out first: a standard error that cannot be written must
+  // not take it along.
+  if (converted) {
+    out.append(page.result());
+    out.put('\n');
+    out.flush();
+  }
+  if (page.commaNoticeShown() && CommaNoticeApplies()) {
     err.append(Prefix());
     err.append(kCommaNotice);
     err.put('\n');
   }
   if (!converted) {
     err.append(Prefix());
-    err.append(message);
+    err.append(EscapeControls(message));
     err.put('\n');
-    err.flush();
-    return kExitFailed;
   }
   err.flush();
-  out.append(page.result());
-  out.put('\n');
-  out.flush();
-  return kExitOk;
+  return converted ? kExitOk : kExitFailed;
 }
 
 int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view from,
@@ -130,6 +153,8 @@ UnitPair FromQuery(int page, int first, int second, std::string problem,
   return pair;
 }
 
+int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& out, FdWriter& err);
+
 }  // namespace
 
 UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to) {
@@ -145,12 +170,12 @@ int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, F
   if (q.status == query::Query::Status::NotAQuery) return -1;
   if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
     err.append(Prefix());
-    err.append("'" + q.value + "' read as '" + q.valueRead + "'\n");
+    err.append(EscapeControls("'" + q.value + "' read as '" + q.valueRead + "'"));
+    err.put('\n');
   }
-  return ConvertPair(units,
-                     FromQuery(q.page, q.first, q.second, std::move(q.problem),
-                               std::move(q.pagesToShow)),
-                     q.valueRead, out, err);
+  return ConvertPair(
+      units, FromQuery(q.page, q.first, q.second, std::move(q.problem), std::move(q.pagesToShow)),
+      q.valueRead, out, err);
 }
 
 bool ConvertOnPage(CliPage& page, std::string& message) {
@@ -176,13 +201,25 @@ bool ConvertOnPage(CliPage& page, std::string& message) {
   return false;
 }
 
+bool CommaNoticeApplies() {
+  return CurrentSeparators().decimal != U'.';
+}
+
 int Main(int argc, char** argv) {
   UseSystemRegionalSettings();
   FdWriter out(STDOUT_FILENO);
-  FdWriter err(STDERR_FILENO, 4096);
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Messages that cannot be written are given up, the work goes on, and the
+  // exit status tells.
+  FdWriter err(STDERR_FILENO, 4096, FdWriter::OnFailure::Remember);
   const UnitIndex units(ConverterPages());
+  const int status = Run({argv + (argc > 0 ? 1 : 0), argv + argc}, units, out, err);
+  err.flush();
+  return err.failed() ? kExitError : status;
+}
 
+namespace {
+
+int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& out, FdWriter& err) {
   if (!args.empty() && args[0] == "--") {
     args.erase(args.begin());
     if (args.size() != 3) return Usage(err, "expected VALUE FROM TO after --");
@@ -197,7 +234,7 @@ int Main(int argc, char** argv) {
     }
     if (args.size() != 1) return Usage(err, std::string(option) + " takes no arguments");
     if (option == "--version") {
-      out.append("welmiar " WELMIAR_VERSION_SHORT "\n");
+      out.append(kVersion);
       out.flush();
       return kExitOk;
     }
@@ -217,5 +254,7 @@ int Main(int argc, char** argv) {
   }
   return ConvertOne(units, args[0], args[1], args[2], out, err);
 }
+
+}  // namespace
 
 }  // namespace welmiar::cli

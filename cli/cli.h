@@ -17,10 +17,18 @@ inline constexpr std::string_view kProgramName = "welmiar-cli";
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a conversion gave no result
 inline constexpr int kExitUsage = 2;   // wrong usage, unknown units
+inline constexpr int kExitError = 3;   // output that cannot be written, no memory
 
 // Everything the command line does, from its arguments to its exit status.
-// Unexpected failures (output that cannot be written, no memory) are thrown.
+// Unexpected failures (standard output that cannot be written, no memory) are
+// thrown.  When standard error cannot be written, the rest is still done and
+// the status is kExitError.
 int Main(int argc, char** argv);
+
+// True when the comma notice is worth giving: the regional settings use a
+// decimal separator other than the full stop.  Where the full stop is the
+// separator, asking for a comma would be advice that the reading refuses.
+bool CommaNoticeApplies();
 
 // Runs the conversion procedure on a prepared page.  True when it produced a
 // result (page.result()); false with the reason in `message` otherwise:

@@ -10,11 +10,16 @@
 
 namespace welmiar::cli {
 
-FdWriter::FdWriter(int fd, std::size_t capacity) : m_fd(fd), m_capacity(capacity) {
+FdWriter::FdWriter(int fd, std::size_t capacity, OnFailure onFailure)
+    : m_fd(fd), m_capacity(capacity), m_onFailure(onFailure) {
   m_buffer.reserve(capacity + 256);
 }
 
 void FdWriter::flush() {
+  if (m_failed) {
+    m_buffer.clear();
+    return;
+  }
   const char* p = m_buffer.data();
   std::size_t left = m_buffer.size();
   while (left > 0) {
@@ -23,6 +28,10 @@ void FdWriter::flush() {
       if (errno == EINTR) continue;
       const int error = errno;
       m_buffer.clear();
+      if (m_onFailure == OnFailure::Remember) {
+        m_failed = true;
+        return;
+      }
       throw std::system_error(error, std::generic_category(), "cannot write the output");
     }
     p += n;

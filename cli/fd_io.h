@@ -12,11 +12,14 @@ namespace welmiar::cli {
 
 // Collects output and writes it with write(2) when `capacity` bytes have
 // gathered, or on flush().  Nothing is written on destruction: call flush().
-// Errors: flush() (and so append() when the buffer fills) throws
-// std::system_error when the descriptor refuses the data.
+// Errors: when the descriptor refuses the data, flush() (and so append() when
+// the buffer fills) throws std::system_error; with OnFailure::Remember it
+// drops the data instead, drops all later output too, and failed() is true.
 class FdWriter {
  public:
-  explicit FdWriter(int fd, std::size_t capacity = 64 * 1024);
+  enum class OnFailure { Throw, Remember };
+  explicit FdWriter(int fd, std::size_t capacity = 64 * 1024,
+                    OnFailure onFailure = OnFailure::Throw);
 
   void append(std::string_view text) {
     m_buffer.append(text);
@@ -28,10 +31,13 @@ class FdWriter {
   }
   bool pending() const { return !m_buffer.empty(); }
   void flush();
+  bool failed() const { return m_failed; }
 
  private:
   int m_fd;
   std::size_t m_capacity;
+  OnFailure m_onFailure;
+  bool m_failed = false;
   std::string m_buffer;
 };
 

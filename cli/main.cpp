@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::fputs("welmiar-cli: error: unknown failure\n", stderr);
   }
-  return 3;
+  return welmiar::cli::kExitError;
 }

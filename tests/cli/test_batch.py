@@ -38,6 +38,10 @@ MIXED = [
     (b"2,50\tmetr\tmetr\r", "2,5", []),
     (b"\r", "", ["empty line; expected VALUE<TAB>FROM<TAB>TO"]),
     (b"1,5\tgodzina\tminuta", "90", []),
+    # Control characters of the input are escaped in the message.
+    (b"a\x00\x1b[2J\tcal\tmetr", "", ["'a\\x00\\x1B[2J' is not a valid floating point value"]),
+    # The notice comes once in a run, with the first line that brings it.
+    (b"3.5\tcal\tcal", "", ["Could not convert variant of type (String) into type (Double)"]),
 ]
 
 
@@ -61,10 +65,17 @@ def check_simple(c, binary):
     c.expect("all converted", run(binary, ["--batch"], PL, b"1\tcal\tcentymetr\n2\tdoba\tgodzina\n"),
              0, "2,54\n48\n", "")
     c.expect("empty input", run(binary, ["--batch"], PL, b""), 0, "", "")
+    # Where the full stop is the separator, nobody is asked for a comma.
     c.expect("C locale", run(binary, ["--batch"], "C", b"2.5\tcal\tcentymetr\n2,5\tcal\tcentymetr\n"),
-             1, "6.35\n\n",
-             "welmiar-cli: line 1: %s\n"
-             "welmiar-cli: line 2: '2,5' is not a valid floating point value\n" % NOTICE)
+             1, "6.35\n\n", "welmiar-cli: line 2: '2,5' is not a valid floating point value\n")
+    # A byte-order mark opens the input only; anywhere else it is part of the value.
+    bom = b"\xef\xbb\xbf"
+    c.expect("byte-order mark", run(binary, ["--batch"], PL,
+                                    bom + b"1\tcal\tcentymetr\r\n" + bom + b"1\tcal\tcentymetr\n"),
+             1, "2,54\n\n",
+             "welmiar-cli: line 2: '\ufeff1' is not a valid floating point value\n")
+    c.expect("byte-order mark alone", run(binary, ["--batch"], PL, bom + b"\n"), 1, "\n",
+             "welmiar-cli: line 1: empty line; expected VALUE<TAB>FROM<TAB>TO\n")
 
 
 def check_long_lines(c, binary):

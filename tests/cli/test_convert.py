@@ -44,13 +44,18 @@ def main():
     binary = cli_path()
     c = Checker()
     for locale, value, source, target, result in CASES:
-        notice = NOTICE if "." in value else ""
+        # The notice asks for a comma only where the comma is the separator.
+        notice = NOTICE if "." in value and locale == PL else ""
         c.expect("%s %r %s -> %s" % (locale, value, source, target),
                  run(binary, [value, source, target], locale), 0, result + "\n", notice)
 
     # A value starting with "-" is a value, not an option; "--" ends the options too.
     c.expect("negative value", run(binary, ["-1", "minuta", "sekunda"], PL), 0, "-60\n", "")
     c.expect("after --", run(binary, ["--", "-1", "minuta", "sekunda"], PL), 0, "-60\n", "")
+    # Where the full stop separates thousands, a value with one still converts on
+    # the same-unit path: the result, and the notice after it.
+    c.expect("notice with a result", run(binary, ["1.000", "metr", "metr"], "de_DE.UTF-8"), 0,
+             "1000\n", NOTICE)
     c.finish()
 
 

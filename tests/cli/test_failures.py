@@ -61,10 +61,10 @@ UNIT_PROBLEMS = [
      "welmiar-cli: unknown unit 'x'\n" + "".join("  %s\n" % p for p in ALL_PAGES)),
 ]
 
-USAGE = ("Usage: welmiar-cli VALUE FROM TO\n"
-         "       welmiar-cli 'VALUE FROM [na] TO'\n"
-         "       welmiar-cli --batch\n"
-         "       welmiar-cli --list | --help | --version\n")
+USAGE = ("Usage: welmiar-cli [--] VALUE FROM TO\n"
+         "  or:  welmiar-cli 'VALUE FROM [na] TO'\n"
+         "  or:  welmiar-cli --batch\n"
+         "  or:  welmiar-cli --list\n")
 
 # (arguments, first line of standard error); exit status 2, then the usage text.
 USAGE_ERRORS = [
@@ -79,6 +79,20 @@ USAGE_ERRORS = [
 ]
 
 
+# Input quoted in a message cannot drive the terminal: (locale, arguments,
+# status, standard error).  Polish letters stay as they are.
+ESCAPED = [
+    (PL, ["\x1b[2J\r\x7f", "cal", "metr"], 1,
+     "welmiar-cli: '\\x1B[2J\\x0D\\x7F' is not a valid floating point value\n"),
+    # A C1 control (U+009B, a terminal's one-byte escape) and a byte that is no UTF-8.
+    (PL, [b"1\xc2\x9b2\xff", "cal", "metr"], 1,
+     "welmiar-cli: '1\\xC2\\x9B2\\xFF' is not a valid floating point value\n"),
+    (PL, ["1", "cal\x1b]0;tytu\u0142\x07", "metr"], 2,
+     "welmiar-cli: unknown unit 'cal\\x1B]0;tytu\u0142\\x07'\n  %s\n" % LENGTH),
+    (PL, ["--\x1b[31m"], 2, "welmiar-cli: unknown option '--\\x1B[31m'\n" + USAGE),
+]
+
+
 def main():
     binary = cli_path()
     c = Checker()
@@ -86,6 +100,9 @@ def main():
         c.expect("%s %r" % (locale, args), run(binary, args, locale), 1, "", stderr)
     for args, stderr in UNIT_PROBLEMS:
         c.expect("units %r" % args, run(binary, args, PL), 2, "", stderr)
+    for locale, args, status, stderr in ESCAPED:
+        c.expect("escaped %r" % args, run(binary, args, locale), status, "",
+                 stderr)
     for args, problem in USAGE_ERRORS:
         c.expect("usage %r" % args, run(binary, args, PL), 2, "",
                  "welmiar-cli: %s\n%s" % (problem, USAGE))
@@ -97,6 +114,21 @@ def main():
             c.check("full disk %r" % args, (done.returncode, done.stderr) == (
                 3, b"welmiar-cli: error: cannot write the output: No space left on device\n"),
                     repr((done.returncode, done.stderr)))
+        # Standard error cannot be written: the result still comes out, and the
+        # status tells of the failure when there was something to say.
+        # (locale, arguments, input, status, standard output)
+        for locale, args, stdin, status, stdout in (
+                (PL, ["2,5", "cal", "centymetr"], b"", 0, b"6,35\n"),
+                # The notice goes to standard error after the result.
+                ("de_DE.UTF-8", ["1.000", "metr", "metr"], b"", 3, b"1000\n"),
+                (PL, ["abc", "cal", "centymetr"], b"", 3, b""),
+                (PL, ["--batch"], b"abc\tcal\tcal\n2,5\tcal\tcentymetr\n1.5\tcal\tcal\n", 3,
+                 b"\n6,35\n\n")):
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([binary] + args, input=stdin, stdout=subprocess.PIPE,
+                                      stderr=full, env={"LC_ALL": locale}, timeout=60)
+            c.check("error stream full %r" % args, (done.returncode, done.stdout) == (status, stdout),
+                    repr((done.returncode, done.stdout)))
     c.finish()
 
 
