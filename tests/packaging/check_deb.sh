@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder and inspects it
 # with dpkg-deb: its name, its control fields, its file list and its programs.
+# Then runs lintian on it, and builds it a second time to compare the two
+# byte for byte.
 # Usage: check_deb.sh BUILD_DIR OUT_DIR EXPECTED_FILES VERSION
 set -uo pipefail
 
@@ -16,6 +18,8 @@ fail() {
 
 rm -rf "$out"
 mkdir -p "$out"
+# The package's time stamps come from the last commit, not from the clock.
+unset SOURCE_DATE_EPOCH
 if ! log=$(cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" 2>&1); then
   echo "$log" >&2
   echo "FAIL: cpack could not build the package" >&2
@@ -48,6 +52,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
   [[ ", $depends" =~ ,\ "$library"\ \(\>=\ [^\)]+\) ]] ||
     fail "Depends lacks a versioned $library: '$depends'"
 done
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+  fail "Recommends is '$(field Recommends)'"
 
 # --- contents ----------------------------------------------------------------
 listing=$(dpkg-deb -c "$deb")
@@ -76,6 +82,45 @@ for program in welmiar welmiar-cli; do
   missing=$(ldd "$path" 2>&1 | grep 'not found')
   [ -z "$missing" ] || fail "$program needs libraries that are not found: $missing"
 done
+
+# The compiler's notes are gone, and the programs were linked for immediate
+# binding (lintian looks at the rest of the hardening flags).
+for program in welmiar welmiar-cli; do
+  path=$root/usr/bin/$program
+  [ -f "$path" ] || continue
+  sections=$(readelf -S -W "$path" | grep -o -E ' \.(comment|note) ' | tr -d ' ')
+  [ -z "$sections" ] || fail "$program keeps the sections $sections"
+  readelf -d "$path" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not linked with -z now"
+done
+
+# --- lintian: no error and no warning ------------------------------------------
+# Informational tags are printed for the record; each one left is explained in
+# the notes of the change that leaves it.
+if command -v lintian >/dev/null; then
+  report=$(lintian --pedantic --display-info "$deb" 2>&1 | grep -v 'running with root privileges')
+  [ -z "$report" ] || echo "$report"
+  problems=$(echo "$report" | grep -E '^[EW]: ')
+  [ -z "$problems" ] || fail "lintian reports: $problems"
+else
+  fail "lintian is not installed (scripts/deps.sh lists it)"
+fi
+
+# --- reproducible: a second build gives the same bytes -------------------------
+# A second apart, so that a time stamp taken from the clock would differ.
+sleep 1
+again=$out/again
+if ! log=$(cpack -G DEB -B "$again" --config "$build/CPackConfig.cmake" 2>&1); then
+  echo "$log" >&2
+  fail "cpack could not build the package a second time"
+elif ! cmp "$deb" "$again/$(basename "$deb")"; then
+  fail "two builds of the package differ"
+fi
+# Every time stamp in the package is the last commit's.
+if epoch=$(git -C "$(dirname "$0")" log -1 --format=%ct 2>/dev/null); then
+  stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+  other=$(TZ=UTC dpkg-deb -c "$deb" | awk -v s="$stamp" '$4 " " $5 != s {print $6}')
+  [ -z "$other" ] || fail "entries not stamped with the last commit ($stamp): $other"
+fi
 
 if [ "$errors" -ne 0 ]; then
   echo "$errors problem(s) in $deb" >&2

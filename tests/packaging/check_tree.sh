@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks an installed tree: exactly the expected files, working programs, and
-# a desktop entry, metadata, icons and manual page that fit together.
-# Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION
+# a desktop entry, metadata, icons, manual pages, copyright file and changelog
+# that fit together.
+# Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION HOMEPAGE
 set -uo pipefail
 
 prefix=$1
 expected=$2
 version=$3
+homepage=$4
 errors=0
 fail() {
   echo "FAIL: $*" >&2
@@ -28,9 +30,9 @@ for program in welmiar welmiar-cli; do
   file -b "$path" | grep -q '^ELF' || fail "$path is not an ELF program: $(file -b "$path")"
 done
 if [ -x "$prefix/bin/welmiar-cli" ]; then
-  said=$("$prefix/bin/welmiar-cli" --version 2>&1)
-  [ "$said" = "welmiar $version" ] ||
-    fail "installed welmiar-cli --version said '$said', expected 'welmiar $version'"
+  said=$("$prefix/bin/welmiar-cli" --version 2>&1 | head -n 1)
+  [ "$said" = "welmiar-cli (Welmiar) $version" ] ||
+    fail "installed welmiar-cli --version said '$said', expected 'welmiar-cli (Welmiar) $version'"
 fi
 
 # --- desktop entry -----------------------------------------------------------
@@ -48,6 +50,18 @@ if [ -f "$desktop" ]; then
   categories=$(key Categories)
   for category in Utility Calculator; do
     [[ ";$categories" == *";$category;"* ]] || fail "Categories='$categories' lacks $category"
+  done
+  # English by default, so that menus find it by English words; Polish beside it.
+  for k in Name GenericName Comment Keywords; do
+    [ -n "$(key "$k")" ] || fail "the desktop entry has no $k"
+    [ -n "$(key "$k\\[pl\\]")" ] || fail "the desktop entry has no $k[pl]"
+  done
+  [[ "$(key GenericName)" == *[Cc]onverter* ]] || fail "GenericName='$(key GenericName)' is not English"
+  for word in unit converter mile inch kilogram pound gallon horsepower byte; do
+    [[ ";$(key Keywords)" == *";$word;"* ]] || fail "Keywords lack '$word'"
+  done
+  for word in przelicznik mila cal kilogram funt galon "koń mechaniczny" bajt; do
+    [[ ";$(key 'Keywords\[pl\]')" == *";$word;"* ]] || fail "Keywords[pl] lack '$word'"
   done
 fi
 
@@ -75,22 +89,59 @@ for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
     fail "$(basename "$metainfo") names icon '$stock', which is not installed"
   grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "$metainfo has no release $version"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "$metainfo does not name the licence GPL-3.0-or-later"
+  grep -q '<summary xml:lang="pl">' "$metainfo" || fail "$metainfo has no Polish summary"
+  # Every address the metadata gives is on the build's web site.
+  for url in 'url type="homepage"' 'url type="bugtracker"' 'image type="source"'; do
+    address=$(sed -n "s:.*<$url>\(.*\)</.*:\1:p" "$metainfo")
+    [[ "$address" == "$homepage"* ]] || fail "$metainfo: <$url> is '$address', not under $homepage"
+  done
 done
 
-# --- manual page -------------------------------------------------------------
-manpage=$prefix/share/man/man1/welmiar-cli.1.gz
-if [ -f "$manpage" ]; then
+# --- manual pages ------------------------------------------------------------
+for program in welmiar welmiar-cli; do
+  manpage=$prefix/share/man/man1/$program.1.gz
+  [ -f "$manpage" ] || continue
   if ! gzip -t "$manpage"; then
     fail "$manpage is not a valid gzip file"
-  else
-    th=$(zcat "$manpage" | grep -m 1 '^\.TH')
-    [[ "${th,,}" =~ ^\.th\ \"?welmiar-cli\"?\ \"?1\"? ]] ||
-      fail "$manpage has no .TH line for welmiar-cli in section 1: '$th'"
-    [[ "$th" == *"welmiar $version"* ]] || fail "$manpage names another version: '$th'"
-    # groff reports malformed requests as warnings on standard error.
-    warnings=$(zcat "$manpage" | groff -man -Tutf8 -ww -z 2>&1)
-    [ -z "$warnings" ] || fail "groff warns about $manpage: $warnings"
+    continue
   fi
+  th=$(zcat "$manpage" | grep -m 1 '^\.TH')
+  [[ "$th" =~ ^\.TH\ ${program^^}\ 1\ \"[0-9]{4}-[0-9]{2}-[0-9]{2}\"\ \"Welmiar\ $version\" ]] ||
+    fail "$manpage: the .TH line '$th' lacks the name, section 1, a date or version $version"
+  for heading in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" ENVIRONMENT COPYRIGHT '"SEE ALSO"'; do
+    zcat "$manpage" | grep -qx "\.SH $heading" || fail "$manpage has no section $heading"
+  done
+  # man reports malformed requests and lines it cannot fill when asked for warnings.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $manpage: $warnings"
+done
+
+# --- copyright file and changelog -------------------------------------------
+copyright=$prefix/share/doc/welmiar/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$copyright is not in the machine-readable format"
+  grep -qx 'Files: \*' "$copyright" || fail "$copyright has no paragraph for all files"
+  grep -qx 'License: GPL-3+' "$copyright" || fail "$copyright does not name GPL-3+"
+  grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "$copyright does not point to the licence text on the system"
+  unfilled=$(grep -n '@' "$copyright" | grep -v '<[^>]*@[^>]*>')
+  [ -z "$unfilled" ] || fail "$copyright holds unfilled fields: $unfilled"
+fi
+changelog=$prefix/share/doc/welmiar/changelog.gz
+if [ -f "$changelog" ]; then
+  first=$(zcat "$changelog" | head -n 1)
+  [[ "$first" == "welmiar ($version) "* ]] || fail "$changelog starts with '$first'"
+fi
+
+# --- shell completion ---------------------------------------------------------
+completion=$prefix/share/bash-completion/completions/welmiar-cli
+if [ -f "$completion" ]; then
+  bash -n "$completion" || fail "$completion is not valid bash"
+  [ ! -x "$completion" ] || fail "$completion is executable; bash only sources it"
 fi
 
 if [ "$errors" -ne 0 ]; then
