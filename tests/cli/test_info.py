@@ -22,7 +22,9 @@ def check_help2man(c, binary):
         c.check("help2man", False, "help2man is not installed (scripts/deps.sh lists it)")
         return
     env = dict(os.environ, LC_ALL="C.UTF-8")
-    page = subprocess.run(["help2man", "--no-info", "--name=unit conversions", binary],
+    # --locale keeps the Polish letters of the help (without it they become "??").
+    page = subprocess.run(["help2man", "--locale=C.UTF-8", "--no-info", "--name=unit conversions",
+                           binary],
                           capture_output=True, text=True, env=env, timeout=60)
     c.check("help2man runs", page.returncode == 0, page.stderr)
     lines = page.stdout.splitlines()
@@ -37,8 +39,11 @@ def check_help2man(c, binary):
         return lines[start:end]
 
     synopsis = section("SYNOPSIS")
+    usage_lines = USAGE.count("\n")
     c.check("help2man: one synopsis line per usage line",
-            synopsis.count(".B welmiar-cli") == 3 and synopsis.count(".br") == 2, repr(synopsis))
+            synopsis.count(".B welmiar-cli") == usage_lines
+            and synopsis.count(".br") == usage_lines - 1, repr(synopsis))
+    c.check("help2man: Polish letters kept", any("lądowa" in l for l in section("DESCRIPTION")))
     options = section("OPTIONS")
     entries = [options[i + 1] for i, l in enumerate(options[:-1]) if l == ".TP"]
     for option in (r"\fB\-\-batch\fR", r"\fB\-\-list\fR", r"\fB\-h\fR, \fB\-\-help\fR",

@@ -7,7 +7,6 @@ from test_failures import LENGTH
 
 PL = "pl_PL.UTF-8"
 C = "C"
-NOTICE = "welmiar-cli: Proszę używać przecinka zamiast kropki :)\n"
 TIME = "Czas: sekunda, minuta, godzina, doba"
 MILI = ("'mili' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia),"
         " milimetry słupa rtęci (Ciśnienie), mililitr (Objętość)")
@@ -29,9 +28,9 @@ CONVERSIONS = [
 OTHER_RUNS = [
     # The other separator in a one-argument query is read as the user's one.
     (PL, ["2.5 in to cm"], 0, "6,35\n", "welmiar-cli: '2.5' read as '2,5'\n"),
-    # The comma notice comes up for any full stop, as in the window.
-    (C, ["2.5 in cm"], 0, "6.35\n", NOTICE),
-    (C, ["2,5 in to cm"], 0, "6.35\n", "welmiar-cli: '2,5' read as '2.5'\n" + NOTICE),
+    # Where the full stop is the separator, nobody is asked for a comma.
+    (C, ["2.5 in cm"], 0, "6.35\n", ""),
+    (C, ["2,5 in to cm"], 0, "6.35\n", "welmiar-cli: '2,5' read as '2.5'\n"),
     # ... but not in VALUE FROM TO, which reads the value as the window does.
     (PL, ["2.5", "in", "cm"], 1, "",
      "welmiar-cli: Proszę używać przecinka zamiast kropki :)\n"

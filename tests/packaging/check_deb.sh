@@ -71,7 +71,7 @@ fi
 # --- programs as packaged ----------------------------------------------------
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-for program in welmiar welmiar-cli; do
+for program in welmiar welmiar-cli welmiar-search; do
   path=$root/usr/bin/$program
   [ -f "$path" ] || continue
   # A search path into the build tree would make the installed program load
@@ -85,7 +85,7 @@ done
 
 # The compiler's notes are gone, and the programs were linked for immediate
 # binding (lintian looks at the rest of the hardening flags).
-for program in welmiar welmiar-cli; do
+for program in welmiar welmiar-cli welmiar-search; do
   path=$root/usr/bin/$program
   [ -f "$path" ] || continue
   sections=$(readelf -S -W "$path" | grep -o -E ' \.(comment|note) ' | tr -d ' ')

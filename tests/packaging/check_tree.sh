@@ -24,7 +24,7 @@ if [ "$actual" != "$wanted" ]; then
 fi
 
 # --- programs ----------------------------------------------------------------
-for program in welmiar welmiar-cli; do
+for program in welmiar welmiar-cli welmiar-search; do
   path=$prefix/bin/$program
   [ -x "$path" ] || { fail "$path is not executable"; continue; }
   file -b "$path" | grep -q '^ELF' || fail "$path is not an ELF program: $(file -b "$path")"
@@ -100,7 +100,7 @@ for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
 done
 
 # --- manual pages ------------------------------------------------------------
-for program in welmiar welmiar-cli; do
+for program in welmiar welmiar-cli welmiar-search; do
   manpage=$prefix/share/man/man1/$program.1.gz
   [ -f "$manpage" ] || continue
   if ! gzip -t "$manpage"; then
