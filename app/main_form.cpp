@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -17,6 +19,7 @@
 #include "app/error_box.h"
 #include "app/fixed_size_guard.h"
 #include "app/page_control.h"
+#include "app/program_icon.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
@@ -42,6 +45,34 @@ QFont WindowFont() {
   }
   return font;
 }
+
+// Watches every event of the program until the converter pages exist: a key,
+// mouse, wheel or touch press builds them before it is handled, so that it
+// acts on the finished window.
+class InputBeforePages : public QObject {
+ public:
+  explicit InputBeforePages(TMainForm* form) : QObject(form), m_form(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+        m_form->ensureConverterPages();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TMainForm* m_form;
+};
 
 using Handler = void (TMainForm::*)(QObject*);
 constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
@@ -83,21 +114,53 @@ void TMainForm::createPages() {
   m_pages->addTab(m_about, QStringLiteral("O programie"));
   m_about->webLink()->installEventFilter(this);
 
+  // The converter pages start as empty tab sheets: the first picture shows
+  // only the About tab and the tab row, so their controls come right after it
+  // (see ensureConverterPages).
   const auto descriptions = welmiar::ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
     auto* page = new welmiar::ConverterPageWidget(descriptions[i], m_pages);
     m_pages->addTab(page, QString::fromUtf8(descriptions[i].caption));
     m_converterPages[i] = page;
+  }
+  m_pages->setCurrentIndex(0);
+  connect(m_pages, &welmiar::PageControl::enterPressed, this, &TMainForm::pressEnter);
+  // Whatever shows a converter page first finds its controls there: a tab
+  // change builds them before the page is painted, and every key or mouse
+  // press builds them before it is handled (see eventFilter).
+  connect(m_pages, &QTabWidget::currentChanged, this, &TMainForm::ensureConverterPages);
+  m_inputWatch = new InputBeforePages(this);
+  QCoreApplication::instance()->installEventFilter(m_inputWatch);
+  // The first tab stop, the tab row, has the focus when the window first
+  // becomes active.
+  m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::ensureConverterPages() {
+  if (m_converterPagesBuilt) return;
+  m_converterPagesBuilt = true;
+  // Deleted later: this may run inside the watcher's own filter.
+  QCoreApplication::instance()->removeEventFilter(m_inputWatch);
+  m_inputWatch->deleteLater();
+  m_inputWatch = nullptr;
+  for (int i = 0; i < kPageCount; ++i) {
+    welmiar::ConverterPageWidget* page = m_converterPages[i];
+    if (!page || !page->build()) continue;
     const Handler handler = kComputeHandlers[i];
     QPushButton* button = page->computeButton();
     connect(button, &QPushButton::clicked, this,
             [this, handler, button] { (this->*handler)(button); });
   }
-  m_pages->setCurrentIndex(0);
-  connect(m_pages, &welmiar::PageControl::enterPressed, this, &TMainForm::pressEnter);
-  // The first tab stop, the tab row, has the focus when the window first
-  // becomes active.
-  m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  // The first picture is being drawn; the converter pages are built once it
+  // is on the screen, from the event loop's next round.
+  if (!m_converterPagesBuilt && !m_buildQueued) {
+    m_buildQueued = true;
+    QTimer::singleShot(0, this, &TMainForm::ensureConverterPages);
+  }
+  QWidget::paintEvent(event);
 }
 
 QPoint TMainForm::CentredPosition(const QRect& desktop, const QSize& window) {
@@ -138,6 +201,7 @@ QLabel* TMainForm::webLink() const {
 }
 
 void TMainForm::runConversion(int page) {
+  ensureConverterPages();
   try {
     m_converterPages.at(page)->convert();
   } catch (...) {

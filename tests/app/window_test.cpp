@@ -180,6 +180,7 @@ class WindowTest : public QObject {
     m_form = new TMainForm;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->ensureConverterPages();
   }
 
   void cleanup() {
