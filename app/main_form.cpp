@@ -3,8 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,29 +19,31 @@
 #include "app/fixed_size_guard.h"
 #include "app/page_control.h"
 #include "app/program_icon.h"
+#include "app/window_font.h"
+#include "app/window_font_stretch.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 namespace {
 
-// The one window font: "MS Sans Serif" with a character height of 11 pixels.
-// Where it does not exist, a sans-serif of the same pixel height stands in,
-// narrowed to the old font's average letter width so that every text fits
-// where the layout puts it.
+// The one window font (see window_font.h).  Which family the request lands
+// on is read from the list of families alone; when it is a substitute whose
+// narrowing was measured when the program was built, that figure is used, so
+// nothing is loaded or shaped for it before the first picture.
 QFont WindowFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  font.setStyleHint(QFont::SansSerif);
-  if (QFontInfo(font).family() != QLatin1String("MS Sans Serif")) {
-    constexpr double kLetterWidth = 5.75;  // average of A-Z and a-z in the old font
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double width = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    if (width > kLetterWidth) {
-      font.setStretch(std::max(75, static_cast<int>(100 * kLetterWidth / width + 0.5)));
+  QFont font = welmiar::RequestedWindowFont();
+  const QStringList families = QFontDatabase::families();
+  if (families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) return font;
+  int stretch = 0;
+  for (const QString& substitute : welmiar::WindowFontSubstitutes()) {
+    if (!families.contains(substitute, Qt::CaseInsensitive)) continue;
+    for (const welmiar::MeasuredFont& measured : welmiar::kMeasuredFonts) {
+      if (substitute == QLatin1String(measured.family)) stretch = measured.stretch;
     }
+    break;
   }
+  if (stretch == 0) stretch = welmiar::NarrowingStretch(font);
+  if (stretch != 100) font.setStretch(stretch);
   return font;
 }
 
