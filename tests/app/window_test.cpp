@@ -571,11 +571,13 @@ class WindowTest : public QObject {
         m_form->grab(QRect(image->mapTo(m_form, QPoint(0, 0)), image->size())).toImage();
     const int pixels = drawn.width();
     QCOMPARE(pixels, qRound(32 * drawn.devicePixelRatio()));
-    // The icon of that many pixels, laid on the white ground.
+    // The icon of that many pixels as the build rendered it, laid on the
+    // white ground.
+    const QImage icon(QStringLiteral(WELMIAR_ICON_DIR "/%1x%1/welmiar.png").arg(pixels));
+    QVERIFY(!icon.isNull());
     QImage expected(pixels, pixels, QImage::Format_ARGB32);
     expected.fill(Qt::white);
-    QPainter(&expected).drawImage(0, 0,
-                                  QImage(QStringLiteral(":/icons/%1x%1/welmiar.png").arg(pixels)));
+    QPainter(&expected).drawImage(0, 0, icon);
     int differing = 0;
     for (int y = 0; y < pixels; ++y) {
       for (int x = 0; x < pixels; ++x) {
