@@ -1,11 +1,11 @@
 #include "app/about_tab.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/build_info.h"
+#include "app/program_icon.h"
 #include "app/white_panel.h"
 
 namespace welmiar {
@@ -26,16 +26,6 @@ Label* AddLabel(QWidget* panel, const char* name, const QString& text, int left,
 
 QString VersionText() {
   return QStringLiteral("wersja " WELMIAR_VERSION_SHORT);
-}
-
-QIcon ProgramIcon() {
-  // One folder per size, named <size>x<size>.
-  QIcon icon;
-  const QDir sizes(QStringLiteral(":/icons"));
-  for (const QString& size : sizes.entryList(QDir::Dirs)) {
-    icon.addFile(sizes.filePath(size + QStringLiteral("/welmiar.png")));
-  }
-  return icon;
 }
 
 IconImage::IconImage(QWidget* parent) : QWidget(parent), m_icon(ProgramIcon()) {}

@@ -14,10 +14,6 @@ QString VersionText();
 // The maker's address in full form, as the web link opens it.
 QString WebLinkUrl();
 
-// The program icon at every size it comes in, for the window and the About
-// tab.
-QIcon ProgramIcon();
-
 // Label29, the web link: a label of its own kind so that screen readers can
 // be told it is a link.
 class WebLinkLabel : public QLabel {

@@ -70,6 +70,11 @@ void ComputeButton::keyPressEvent(QKeyEvent* event) {
 ConverterPageWidget::ConverterPageWidget(const PageDescription& description, QWidget* parent)
     : QWidget(parent), m_description(description) {
   setObjectName(QString::fromLatin1(description.tabSheet));
+}
+
+bool ConverterPageWidget::build() {
+  if (isBuilt()) return false;
+  const PageDescription& description = m_description;
   auto* panel = new WhitePanel(this);
   panel->setObjectName(QString::fromLatin1(description.panel));
   auto* layout = new QVBoxLayout(this);
@@ -104,6 +109,11 @@ ConverterPageWidget::ConverterPageWidget(const PageDescription& description, QWi
   m_button->setDefault(true);
 
   m_announcement = new Announcement(panel);
+  // A page built while it is already shown (its tab chosen before the window
+  // got round to building it) shows its panel at once; on a hidden page this
+  // only marks the panel to appear with it.
+  panel->show();
+  return true;
 }
 
 void ConverterPageWidget::convert() {

@@ -2,6 +2,10 @@
 // white panel with two unit lists, the input edit with its spinner, the
 // read-only result edit and the compute button, at fixed positions.  It is
 // the page the conversion procedure works on.
+//
+// The page is the tab sheet itself; its controls come in a second step,
+// build(), so that the window can show its first picture (the About tab)
+// before the nine hidden pages exist.
 #pragma once
 
 #include <QPushButton>
@@ -33,7 +37,16 @@ class ComputeButton : public QPushButton {
 class ConverterPageWidget : public QWidget, public ConversionPage {
   Q_OBJECT
  public:
+  // Only the empty tab sheet, named after the description: cheap enough for
+  // the window's first picture.
   ConverterPageWidget(const PageDescription& description, QWidget* parent);
+
+  // Creates the panel and the controls in their start state: the start
+  // selections, "1" in the input edit, an empty result edit.  Returns true
+  // when it built them, false when they already existed.  The accessors
+  // below return nullptr until then.
+  bool build();
+  bool isBuilt() const { return m_button != nullptr; }
 
   const PageDescription& description() const { return m_description; }
   QComboBox* firstList() const { return m_firstList; }
@@ -65,13 +78,13 @@ class ConverterPageWidget : public QWidget, public ConversionPage {
   void announceResult();
 
   const PageDescription& m_description;
-  QComboBox* m_firstList;
-  QComboBox* m_secondList;
-  QLineEdit* m_input;
-  UpDown* m_spinner;
-  QLineEdit* m_result;
-  ComputeButton* m_button;
-  Announcement* m_announcement;  // tells screen readers the new result
+  QComboBox* m_firstList = nullptr;
+  QComboBox* m_secondList = nullptr;
+  QLineEdit* m_input = nullptr;
+  UpDown* m_spinner = nullptr;
+  QLineEdit* m_result = nullptr;
+  ComputeButton* m_button = nullptr;
+  Announcement* m_announcement = nullptr;  // tells screen readers the new result
   bool m_converting = false;
 };
 

@@ -1,14 +1,15 @@
 #include "app/main_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -17,31 +18,62 @@
 #include "app/error_box.h"
 #include "app/fixed_size_guard.h"
 #include "app/page_control.h"
+#include "app/program_icon.h"
+#include "app/window_font.h"
+#include "app/window_font_stretch.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 namespace {
 
-// The one window font: "MS Sans Serif" with a character height of 11 pixels.
-// Where it does not exist, a sans-serif of the same pixel height stands in,
-// narrowed to the old font's average letter width so that every text fits
-// where the layout puts it.
+// The one window font (see window_font.h).  Which family the request lands
+// on is read from the list of families alone; when it is a substitute whose
+// narrowing was measured when the program was built, that figure is used, so
+// nothing is loaded or shaped for it before the first picture.
 QFont WindowFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  font.setStyleHint(QFont::SansSerif);
-  if (QFontInfo(font).family() != QLatin1String("MS Sans Serif")) {
-    constexpr double kLetterWidth = 5.75;  // average of A-Z and a-z in the old font
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double width = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    if (width > kLetterWidth) {
-      font.setStretch(std::max(75, static_cast<int>(100 * kLetterWidth / width + 0.5)));
+  QFont font = welmiar::RequestedWindowFont();
+  const QStringList families = QFontDatabase::families();
+  if (families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) return font;
+  int stretch = 0;
+  for (const QString& substitute : welmiar::WindowFontSubstitutes()) {
+    if (!families.contains(substitute, Qt::CaseInsensitive)) continue;
+    for (const welmiar::MeasuredFont& measured : welmiar::kMeasuredFonts) {
+      if (substitute == QLatin1String(measured.family)) stretch = measured.stretch;
     }
+    break;
   }
+  if (stretch == 0) stretch = welmiar::NarrowingStretch(font);
+  if (stretch != 100) font.setStretch(stretch);
   return font;
 }
+
+// Watches every event of the program until the converter pages exist: a key,
+// mouse, wheel or touch press builds them before it is handled, so that it
+// acts on the finished window.
+class InputBeforePages : public QObject {
+ public:
+  explicit InputBeforePages(TMainForm* form) : QObject(form), m_form(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+        m_form->ensureConverterPages();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TMainForm* m_form;
+};
 
 using Handler = void (TMainForm::*)(QObject*);
 constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
@@ -83,21 +115,53 @@ void TMainForm::createPages() {
   m_pages->addTab(m_about, QStringLiteral("O programie"));
   m_about->webLink()->installEventFilter(this);
 
+  // The converter pages start as empty tab sheets: the first picture shows
+  // only the About tab and the tab row, so their controls come right after it
+  // (see ensureConverterPages).
   const auto descriptions = welmiar::ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
     auto* page = new welmiar::ConverterPageWidget(descriptions[i], m_pages);
     m_pages->addTab(page, QString::fromUtf8(descriptions[i].caption));
     m_converterPages[i] = page;
+  }
+  m_pages->setCurrentIndex(0);
+  connect(m_pages, &welmiar::PageControl::enterPressed, this, &TMainForm::pressEnter);
+  // Whatever shows a converter page first finds its controls there: a tab
+  // change builds them before the page is painted, and every key or mouse
+  // press builds them before it is handled (see eventFilter).
+  connect(m_pages, &QTabWidget::currentChanged, this, &TMainForm::ensureConverterPages);
+  m_inputWatch = new InputBeforePages(this);
+  QCoreApplication::instance()->installEventFilter(m_inputWatch);
+  // The first tab stop, the tab row, has the focus when the window first
+  // becomes active.
+  m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::ensureConverterPages() {
+  if (m_converterPagesBuilt) return;
+  m_converterPagesBuilt = true;
+  // Deleted later: this may run inside the watcher's own filter.
+  QCoreApplication::instance()->removeEventFilter(m_inputWatch);
+  m_inputWatch->deleteLater();
+  m_inputWatch = nullptr;
+  for (int i = 0; i < kPageCount; ++i) {
+    welmiar::ConverterPageWidget* page = m_converterPages[i];
+    if (!page || !page->build()) continue;
     const Handler handler = kComputeHandlers[i];
     QPushButton* button = page->computeButton();
     connect(button, &QPushButton::clicked, this,
             [this, handler, button] { (this->*handler)(button); });
   }
-  m_pages->setCurrentIndex(0);
-  connect(m_pages, &welmiar::PageControl::enterPressed, this, &TMainForm::pressEnter);
-  // The first tab stop, the tab row, has the focus when the window first
-  // becomes active.
-  m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  // The first picture is being drawn; the converter pages are built once it
+  // is on the screen, from the event loop's next round.
+  if (!m_converterPagesBuilt && !m_buildQueued) {
+    m_buildQueued = true;
+    QTimer::singleShot(0, this, &TMainForm::ensureConverterPages);
+  }
+  QWidget::paintEvent(event);
 }
 
 QPoint TMainForm::CentredPosition(const QRect& desktop, const QSize& window) {
@@ -138,6 +202,7 @@ QLabel* TMainForm::webLink() const {
 }
 
 void TMainForm::runConversion(int page) {
+  ensureConverterPages();
   try {
     m_converterPages.at(page)->convert();
   } catch (...) {

@@ -22,8 +22,15 @@ class TMainForm : public QWidget {
   explicit TMainForm(QWidget* parent = nullptr);
 
   welmiar::PageControl* pages() const { return m_pages; }
-  // The converter pages in tab order (tab index minus one).
+  // The converter pages in tab order (tab index minus one).  Their controls
+  // exist once ensureConverterPages() has run.
   welmiar::ConverterPageWidget* converterPage(int i) const { return m_converterPages.at(i); }
+
+  // Builds the controls of every converter page that does not have them yet
+  // and wires their compute buttons.  The window calls it itself right after
+  // its first picture, and earlier when a page is needed before that: a tab
+  // change, or any key or mouse press.  Cheap once done.
+  void ensureConverterPages();
   QLabel* webLink() const;
 
   // Where the window goes when first shown: its outer frame centred on the
@@ -57,6 +64,7 @@ class TMainForm : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -72,4 +80,7 @@ class TMainForm : public QWidget {
   std::array<welmiar::ConverterPageWidget*, kPageCount> m_converterPages{};
   bool m_centredWithFrame = false;
   bool m_activated = false;
+  QObject* m_inputWatch = nullptr;
+  bool m_converterPagesBuilt = false;
+  bool m_buildQueued = false;
 };

@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
   TMainForm form;
   form.show();
   QApplication::processEvents();
+  form.ensureConverterPages();
 
   welmiar::ConverterPageWidget* page = form.converterPage(0);
   form.pages()->setCurrentIndex(1);

@@ -3,6 +3,9 @@
 // tab widget of eleven tabs, each holding two combo boxes, two line edits and
 // a push button at the converter's positions; no icon, no resources, no
 // locale work, no handlers.
+//
+// With --empty it shows only the fixed, centred window with nothing in it:
+// what any Qt Widgets program pays before it draws anything of its own.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,13 +14,24 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor"));
   window.setFixedSize(620, 220);
+  const auto showCentred = [&window] {
+    const QRect screen = window.screen()->virtualGeometry();
+    window.move(std::max(0, (screen.width() - 620) / 2), std::max(0, (screen.height() - 220) / 2));
+    window.show();
+  };
+  if (empty) {
+    showCentred();
+    return app.exec();
+  }
 
   // The converter's tab captions, so that both tab rows shape the same text.
   const char* const captions[] = {"O programie", "Długość",   "Masa",     "Energia",
@@ -44,8 +58,6 @@ int main(int argc, char* argv[]) {
     tabs->addTab(page, QString::fromUtf8(caption));
   }
 
-  const QRect screen = window.screen()->virtualGeometry();
-  window.move(std::max(0, (screen.width() - 620) / 2), std::max(0, (screen.height() - 220) / 2));
-  window.show();
+  showCentred();
   return app.exec();
 }

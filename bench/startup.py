@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Start-up of the window program beside its floor, under a private Xvfb.
+"""Start-up of the window program beside its floors, under a private Xvfb.
+
+The floors: a bare Qt window with the converter's eleven tabs of controls
+("floor"), and an empty Qt window of the same size ("empty").
 
 For every run it measures, from the moment the program is started:
   mapped    - the first top-level window is mapped (an X MapNotify event);
@@ -176,8 +179,9 @@ def stop(proc):
             proc.wait()
 
 
-def measure_once(x, command, env, args):
-    """One start: (mapped ms, complete ms, peak RSS KiB, CPU ms) or None on failure."""
+def measure_once(x, command, env, args, uniform_final=False):
+    """One start: (mapped ms, complete ms, peak RSS KiB, CPU ms) or None on failure.
+    With uniform_final the final picture may be one colour (the empty window)."""
     x.drain()
     t0 = time.perf_counter()
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
@@ -196,7 +200,7 @@ def measure_once(x, command, env, args):
             if shot is not None and shot != last:
                 last = shot
                 last_change = now
-            elif (last is not None and not last[3]
+            elif (last is not None and (uniform_final or not last[3])
                   and now - last_change >= args.settle_ms / 1000.0):
                 # Final: unchanged long enough, and not a bare one-colour
                 # background waiting for its first paint.
@@ -240,8 +244,10 @@ def main():
     if args.runs < 1 or args.warmup < 0:
         parser.error("--runs must be at least 1 and --warmup at least 0")
 
+    floor_program = os.path.join(args.build, "bench", "welmiar_floor_window")
     programs = [
-        ("floor", [os.path.join(args.build, "bench", "welmiar_floor_window")], "qt"),
+        ("floor", [floor_program], "qt"),
+        ("empty", [floor_program, "--empty"], "qt"),
         ("welmiar", [os.path.join(args.build, "app", "welmiar")], "qt"),
     ]
     for also in args.also:
@@ -280,7 +286,7 @@ def main():
         for round_no in range(args.warmup + args.runs):
             shift = round_no % len(programs)
             for name, command, kind in programs[shift:] + programs[:shift]:
-                r = measure_once(x, command, envs[kind], args)
+                r = measure_once(x, command, envs[kind], args, uniform_final=name == "empty")
                 counted = round_no >= args.warmup
                 if args.verbose:
                     print("  %-14s %s %s" % (name, "run" if counted else "warm-up",
@@ -330,10 +336,11 @@ def main():
         ratio = [medians[name][i] / floor[i] for i in range(4)]
         line = "  %-13s %.2fx  %.2fx  %.2fx  %.2fx" % (name, *ratio)
         if name == "welmiar":
-            line += "   goals complete <= 1.10x: %s, peak RSS <= 1.10x: %s" % (
-                "met" if ratio[1] <= 1.10 else "missed", "met" if ratio[2] <= 1.10 else "missed")
+            line += "   goals complete <= 0.90x: %s, peak RSS <= 1.10x: %s" % (
+                "met" if ratio[1] <= 0.90 else "missed", "met" if ratio[2] <= 1.10 else "missed")
         print(line)
-    return 0 if all(results[name] for name, _, _ in programs if name in ("floor", "welmiar")) \
+    return 0 if all(results[name] for name, _, _ in programs
+                    if name in ("floor", "empty", "welmiar")) \
         else 1
 
 

@@ -1,6 +1,7 @@
 #include "engine/conversion.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
@@ -65,6 +66,31 @@ bool RowApplies(const ConversionPage& page, const ConversionRow& row, const Sele
          page.findInSecondUnits(row.target) == selected.secondIndex;
 }
 
+// The first bytes that settle a row name as not the selected entry: those of
+// an ASCII letter or sign other than the selected text's first one (in either
+// case), when something is selected and its text starts in ASCII.  One look-up
+// per row settles nearly every row of a table, and without a branch that
+// depends on the row: rows come in no order a branch predictor could learn,
+// and comparing letter by letter mispredicted about once a row.
+class FirstByteFilter {
+ public:
+  FirstByteFilter(const std::string& text, int index) {
+    const auto lead = static_cast<unsigned char>(text.c_str()[0]);
+    std::memset(m_rulesOut, index >= 0 && lead < 0x80 ? 1 : 0, 0x80);
+    std::memset(m_rulesOut + 0x80, 0, 0x80);
+    m_rulesOut[lead] = 0;
+    m_rulesOut[AsciiLower(lead)] = 0;
+    if (lead >= 'a' && lead <= 'z') m_rulesOut[lead - 32] = 0;
+  }
+
+  bool rulesOut(std::string_view name) const {
+    return m_rulesOut[name.empty() ? 0 : static_cast<unsigned char>(name[0])] != 0;
+  }
+
+ private:
+  unsigned char m_rulesOut[0x100];
+};
+
 void Dropped(TableStepReport* report, std::string_view message) {
   if (report == nullptr) return;
   report->outcome = TableStepReport::Outcome::Failed;
@@ -102,15 +128,27 @@ double ApplyRow(const ConversionRow& row, double value) {
 void Convert(ConversionPage& page, ConversionTable table, TableStepReport* report) {
   if (report != nullptr) *report = {};
 
+  // The page's texts are copied out once per step that may see them change:
+  // the input for the full-stop check, then the lists and the input again
+  // only when the comma notice was shown (the window takes input while it is
+  // open).  Nothing else the procedure calls changes the page, so the same
+  // copies serve the same-unit path and the table step.  Long inputs ("0,"
+  // and 17 digits) do not fit a string's own buffer, and every further copy
+  // cost an allocation.
+  std::string input = page.inputText();
+
   // Step 1: the comma notice; the procedure waits for it and goes on.
-  if (page.inputText().find('.') != std::string::npos) page.showCommaNotice();
+  if (input.find('.') != std::string::npos) {
+    page.showCommaNotice();
+    input = page.inputText();
+  }
 
   // Steps 2 and 3 read the lists as they are once the notice is closed.
   const std::string firstText = page.firstUnitText();
   const std::string secondText = page.secondUnitText();
 
   // Step 2: the same-unit path.  Its errors leave the procedure.
-  if (firstText == secondText) page.setResultText(SameUnitConvert(page.inputText()));
+  if (firstText == secondText) page.setResultText(SameUnitConvert(input));
 
   // Step 3: the table step.  Every row is tested; any error ends the step and
   // is dropped, leaving the result as it was.  The errors the step expects
@@ -118,10 +156,13 @@ void Convert(ConversionPage& page, ConversionTable table, TableStepReport* repor
   // a batch of failing lines costs no more than one of converting lines.
   try {
     const Selection selected{firstText, secondText, page.firstUnitIndex(), page.secondUnitIndex()};
+    const FirstByteFilter first(firstText, selected.firstIndex);
+    const FirstByteFilter second(secondText, selected.secondIndex);
     for (const ConversionRow& row : table) {
+      // Both looked up (|, not ||): one branch per row.
+      if (first.rulesOut(row.source) | second.rulesOut(row.target)) continue;
       if (!RowApplies(page, row, selected)) continue;
       // Step 3.3: read, multiply or divide, write.
-      const std::string input = page.inputText();
       double value;
       switch (ReadNumberStatus(input, value)) {
         case ReadStatus::Ok:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/errors.h"
 #include "engine/extended.h"
@@ -72,20 +73,38 @@ ReadResult Read(std::string_view text, double& value) {
 
   // G3 and G4: integer digits, separator, fraction digits; the value is
   // built digit by digit in extended, and stays infinite once it overflows.
+  // While it is an integer below 2^64 both operations of a digit are exact
+  // in extended, so up to there (19 digits at least) it is built in a plain
+  // 64-bit integer and moved to extended once: the same value, several times
+  // quicker on the long texts people paste.
+  constexpr std::uint64_t kWholeLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+  std::uint64_t whole = 0;  // the value while inExtended is false
+  bool inExtended = false;
   Extended v;
   bool taken = false;
   bool overflow = false;
   std::int64_t fractionDigits = 0;
   auto digits = [&](bool fraction) {
-    while (i < n && IsDigit(s[i])) {
+    const std::size_t first = i;
+    std::size_t k = i;
+    if (!inExtended) {
+      std::uint64_t w = whole;
+      while (k < n && IsDigit(s[k]) && w <= kWholeLimit) w = w * 10 + (s[k++] - '0');
+      whole = w;
+      if (k < n && IsDigit(s[k])) {
+        v = ext::FromInteger(whole);
+        inExtended = true;
+      }
+    }
+    for (; k < n && IsDigit(s[k]); ++k) {
       if (!overflow) {
-        v = ext::TimesTenPlusDigit(v, s[i] - '0');
+        v = ext::TimesTenPlusDigit(v, s[k] - '0');
         overflow = ext::IsInfinite(v);
       }
-      if (fraction) ++fractionDigits;
-      taken = true;
-      ++i;
     }
+    i = k;
+    if (fraction) fractionDigits += static_cast<std::int64_t>(k - first);
+    if (k != first) taken = true;
   };
   digits(false);
   const auto& sep = g_state;
@@ -95,6 +114,7 @@ ReadResult Read(std::string_view text, double& value) {
     digits(true);
   }
   if (!taken) return ReadResult::NotANumber;
+  if (!inExtended) v = ext::FromInteger(whole);
 
   // G5: the exponent.  Digits are taken while the value
   // read so far is below 500, so it never exceeds 4999.
@@ -241,35 +261,58 @@ std::string WriteNumber(double x) {
   }
   while (length > 1 && S[length - 1] == '0') --length;
 
-  // W4: lay out.
-  std::string out;
-  out.reserve(32);
-  if (x < 0) out += '-';  // W5
-  const std::string_view sep(g_state.decimalUtf8, g_state.decimalLength);
+  // W4: lay out, into a buffer of the longest text ("-", 15 digits, a
+  // separator of up to 4 bytes, "E-324"), so that the string is made once and
+  // a short result needs no allocation.
+  char out[32];
+  std::size_t len = 0;
+  const auto put = [&](const char* p, std::size_t count) {
+    std::memcpy(out + len, p, count);
+    len += count;
+  };
+  const auto zeros = [&](int count) {
+    std::memset(out + len, '0', static_cast<std::size_t>(count));
+    len += static_cast<std::size_t>(count);
+  };
+  if (x < 0) out[len++] = '-';  // W5
+  const char* sep = g_state.decimalUtf8;
+  const std::size_t sepLength = g_state.decimalLength;
+  const auto count = [](int c) { return static_cast<std::size_t>(c); };
   if (N > 15 || N < -3) {
-    out += S[0];
+    out[len++] = S[0];
     if (length > 1) {
-      out += sep;
-      out.append(S + 1, length - 1);
+      put(sep, sepLength);
+      put(S + 1, count(length - 1));
     }
-    out += 'E';
-    out += std::to_string(N - 1);
+    out[len++] = 'E';
+    int e = N - 1;
+    if (e < 0) {
+      out[len++] = '-';
+      e = -e;
+    }
+    char digits[8];
+    int k = 0;
+    do {
+      digits[k++] = static_cast<char>('0' + e % 10);
+      e /= 10;
+    } while (e != 0);
+    while (k > 0) out[len++] = digits[--k];
   } else if (N >= 1) {
     if (length <= N) {
-      out.append(S, length);
-      out.append(N - length, '0');
+      put(S, count(length));
+      zeros(N - length);
     } else {
-      out.append(S, N);
-      out += sep;
-      out.append(S + N, length - N);
+      put(S, count(N));
+      put(sep, sepLength);
+      put(S + N, count(length - N));
     }
   } else {
-    out += '0';
-    out += sep;
-    out.append(-N, '0');
-    out.append(S, length);
+    out[len++] = '0';
+    put(sep, sepLength);
+    zeros(-N);
+    put(S, count(length));
   }
-  return out;
+  return std::string(out, len);
 }
 
 double ReadNumberLocale(std::string_view text) {

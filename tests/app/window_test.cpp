@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include "app/page_control.h"
 #include "app/up_down.h"
 #include "app/welmiar_application.h"
+#include "app/window_font.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
@@ -180,6 +182,7 @@ class WindowTest : public QObject {
     m_form = new TMainForm;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->ensureConverterPages();
   }
 
   void cleanup() {
@@ -214,6 +217,53 @@ class WindowTest : public QObject {
     }
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+  }
+
+  // The first picture needs only the About tab: the converter pages get their
+  // controls right after it, without any input.
+  void converterPagesFollowTheFirstPicture() {
+    TMainForm form;
+    for (int i = 0; i < TMainForm::kPageCount; ++i) QVERIFY(!form.converterPage(i)->isBuilt());
+    form.show();
+    QTRY_VERIFY(form.converterPage(TMainForm::kPageCount - 1)->isBuilt());
+    for (int i = 0; i < TMainForm::kPageCount; ++i) QVERIFY(form.converterPage(i)->isBuilt());
+  }
+
+  // Whatever shows a page before that finds it finished and in its start
+  // state: a click on its tab (then Enter), or a change of the page shown.
+  void aPageNeededBeforeItsTurnIsFinished() {
+    TMainForm form;
+    form.show();
+    QVERIFY(!form.converterPage(2)->isBuilt());
+    QTabBar* tabRow = form.pages()->tabBar();
+    QTest::mouseClick(tabRow, Qt::LeftButton, Qt::NoModifier, tabRow->tabRect(3).center());
+    QCOMPARE(form.pages()->currentIndex(), 3);
+    ConverterPageWidget* energy = form.converterPage(2);
+    QVERIFY(energy->isBuilt());
+    QCOMPARE(energy->firstList()->currentText(), Utf8("dżul"));
+    QCOMPARE(energy->inputEdit()->text(), QString("1"));
+    QTest::keyClick(tabRow, Qt::Key_Return);
+    QCOMPARE(energy->resultEdit()->text(), QString("1"));
+
+    TMainForm other;
+    other.show();
+    QVERIFY(!other.converterPage(7)->isBuilt());
+    other.pages()->setCurrentIndex(8);
+    ConverterPageWidget* dataSize = other.converterPage(7);
+    QVERIFY(dataSize->isBuilt());
+    // Built while already shown: its controls are visible at once.
+    QVERIFY(dataSize->computeButton()->isVisible());
+    QCOMPARE(dataSize->secondList()->currentText(), QString("bajt"));
+  }
+
+  // The narrowing figure the build measured is the one this machine gives.
+  void windowFontIsNarrowedAsMeasuredHere() {
+    const QFont requested = welmiar::RequestedWindowFont();
+    const int expected = QFontInfo(requested).family() == QLatin1String("MS Sans Serif")
+                             ? 100
+                             : welmiar::NarrowingStretch(requested);
+    const int stretch = m_form->font().stretch();
+    QCOMPARE(stretch == QFont::AnyStretch ? 100 : stretch, expected);
   }
 
   void converterPageAtStart_data() {
@@ -521,11 +571,13 @@ class WindowTest : public QObject {
         m_form->grab(QRect(image->mapTo(m_form, QPoint(0, 0)), image->size())).toImage();
     const int pixels = drawn.width();
     QCOMPARE(pixels, qRound(32 * drawn.devicePixelRatio()));
-    // The icon of that many pixels, laid on the white ground.
+    // The icon of that many pixels as the build rendered it, laid on the
+    // white ground.
+    const QImage icon(QStringLiteral(WELMIAR_ICON_DIR "/%1x%1/welmiar.png").arg(pixels));
+    QVERIFY(!icon.isNull());
     QImage expected(pixels, pixels, QImage::Format_ARGB32);
     expected.fill(Qt::white);
-    QPainter(&expected).drawImage(0, 0,
-                                  QImage(QStringLiteral(":/icons/%1x%1/welmiar.png").arg(pixels)));
+    QPainter(&expected).drawImage(0, 0, icon);
     int differing = 0;
     for (int y = 0; y < pixels; ++y) {
       for (int x = 0; x < pixels; ++x) {

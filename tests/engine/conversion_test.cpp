@@ -192,6 +192,20 @@ TEST_F(Procedure, AnyErrorOfTheTableStepIsDroppedAndReported) {
   EXPECT_EQ(report.error, "Operation aborted");
 }
 
+TEST_F(Procedure, RowsMatchWhateverTheCaseOfTheirFirstLetter) {
+  // Capitals in the table's names this time, an ASCII and a Polish one.
+  constexpr ConversionRow rows[] = {{"Łokieć", "CAL", Op::Multiply, 23},
+                                    {"CAL", "Łokieć", Op::Divide, 23},
+                                    {"cal", "kopa", Op::Divide, 60}};
+  MemoryPage lower({"łokieć", "cal", "kopa"}, 0, 1, "2");
+  Convert(lower, ConversionTable{rows});
+  EXPECT_EQ(lower.result(), "46");
+  lower.select(1, 0);
+  lower.setInput("46");
+  Convert(lower, ConversionTable{rows});
+  EXPECT_EQ(lower.result(), "2");
+}
+
 TEST_F(Procedure, NoSelectionMatchesANameMissingFromTheList) {
   // Position -1 (nothing selected) equals the position of a name the list
   // does not hold, so such a row applies; the window never gets there, but

@@ -1,0 +1,13 @@
+// The program icon: the calculator picture that the title bar and the About
+// tab show.
+#pragma once
+
+#include <QIcon>
+
+namespace welmiar {
+
+// The picture at every size it comes in, from pixels rendered when the
+// program was built: no image file is read or decoded.
+QIcon ProgramIcon();
+
+}  // namespace welmiar

@@ -1,0 +1,28 @@
+#include "app/window_font.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+namespace welmiar {
+
+QStringList WindowFontSubstitutes() {
+  return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+}
+
+QFont RequestedWindowFont() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), WindowFontSubstitutes());
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+int NarrowingStretch(const QFont& font) {
+  constexpr double kLetterWidth = 5.75;  // average of A-Z and a-z in the old font
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const double width = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+  if (width <= kLetterWidth) return 100;
+  return std::max(75, static_cast<int>(100 * kLetterWidth / width + 0.5));
+}
+
+}  // namespace welmiar

@@ -1,0 +1,26 @@
+// The window font: "MS Sans Serif" with a character height of 11 pixels.
+// Where it does not exist, a sans-serif of the same pixel height stands in,
+// narrowed to the old font's average letter width so that every text fits
+// where the layout puts it.  These are the pieces that the window and the
+// build-time measurement share.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace welmiar {
+
+// The fonts that stand in for "MS Sans Serif", in the order they are tried.
+QStringList WindowFontSubstitutes();
+
+// The font as asked for, before any narrowing: "MS Sans Serif", 11 pixels,
+// sans-serif style hint, with the substitutes above registered.
+QFont RequestedWindowFont();
+
+// The stretch (percent, 75 to 100) that narrows `font` to the old font's
+// average letter width over A-Z and a-z; 100 when it is not wider.  It loads
+// the font and shapes text, so the window takes the figure measured when the
+// program was built wherever it can.
+int NarrowingStretch(const QFont& font);
+
+}  // namespace welmiar
