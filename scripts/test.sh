@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
-# whole program, then the engine, the tables and the command line once more
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# whole program, then once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where the monkey drives the window for two
+# minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,9 +13,21 @@ jobs="$(nproc)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DWELMIAR_WERROR=$werror
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
+# The monkey draws a new seed in each build; both are printed here so that a
+# failing run can be repeated with WELMIAR_MONKEY_SEED=<seed>.
+new_seed() { od -An -N6 -tu8 /dev/urandom | tr -d ' '; }
+seed=$(new_seed)
+echo "test: monkey seed $seed for build/"
+WELMIAR_MONKEY_SEED=$seed ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-  -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=OFF -DWELMIAR_BENCHMARKS=OFF
+  -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF \
+  -DWELMIAR_MONKEY_SECONDS=120
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+seed=$(new_seed)
+echo "test: monkey seed $seed for build-asan/"
+# Reports of faults inside other libraries that the program cannot fix are
+# suppressed there, each with its reason.
+WELMIAR_MONKEY_SEED=$seed \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600

@@ -177,6 +177,15 @@ void MessageHandler(QtMsgType type, const QMessageLogContext&, const QString& te
 class Dice {
  public:
   explicit Dice(std::uint64_t seed) : m_engine(seed) {}
+  // The dice of one move: the same for a seed and a move number whatever
+  // happened before, so that a rerun makes the same moves even where the
+  // clock made the window end up elsewhere (a held arrow's repeats).
+  static Dice ForMove(std::uint64_t seed, std::uint64_t move) {
+    std::uint64_t z = seed + move * 0x9E3779B97F4A7C15ull;  // splitmix64
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return Dice(z ^ (z >> 31));
+  }
   std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : m_engine() % n; }
   int between(int lo, int hi) { return lo + static_cast<int>(below(hi - lo + 1)); }
   bool chance(int percent) { return below(100) < static_cast<std::uint64_t>(percent); }
@@ -785,6 +794,7 @@ void Monkey::move() {
   const std::vector<PageState> before = states();
   const int tabBefore = m_tabs->currentIndex();
 
+  m_dice = Dice::ForMove(g_record.seed, thisMove);
   QElapsedTimer took;
   took.start();
   const std::uint64_t roll = m_dice.below(1000);
