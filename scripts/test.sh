@@ -26,8 +26,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
 cmake --build build-asan -j"$jobs"
 seed=$(new_seed)
 echo "test: monkey seed $seed for build-asan/"
-# Reports of faults inside other libraries that the program cannot fix are
-# suppressed there, each with its reason.
-WELMIAR_MONKEY_SEED=$seed \
-  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+WELMIAR_MONKEY_SEED=$seed ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600

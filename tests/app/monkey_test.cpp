@@ -369,7 +369,6 @@ class Monkey : public QObject {
   void start();
   bool finishedCleanly() const { return m_finished; }
   void printSummary() const;
-  const std::vector<QUrl>& openedUrls() const { return m_urls; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -434,7 +433,6 @@ class Monkey : public QObject {
   bool m_finished = false;
   std::vector<Sample> m_samples;
   std::uint64_t m_samplesSeen = 0;
-  std::vector<QUrl> m_urls;
 
   // Figures for the summary.
   std::uint64_t m_computes = 0;
@@ -1185,6 +1183,7 @@ int main(int argc, char** argv) {
     status = app.exec();
     finished = monkey.finishedCleanly();
     monkey.printSummary();
+    std::printf("monkey: the web link handed %d addresses to the desktop\n", urls.count);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   }
