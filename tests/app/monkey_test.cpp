@@ -375,6 +375,12 @@ class Monkey : public QObject {
 
  private:
   // Setting up.
+  template <typename T>
+  T* named(const char* name) const {
+    T* w = m_form->findChild<T*>(QString::fromLatin1(name));
+    if (!w) Finding(std::string("no ") + T::staticMetaObject.className() + " named " + name);
+    return w;
+  }
   void findControls();
   void watchPage(PageControls& page);
 
@@ -454,21 +460,15 @@ void Monkey::findControls() {
     PageControls p;
     p.description = &d;
     p.index = i;
-    const auto find = [&](auto* type, const char* name) {
-      using T = std::remove_pointer_t<decltype(type)>;
-      T* w = m_form->findChild<T*>(QString::fromLatin1(name));
-      if (!w) Finding(std::string("control not found: ") + name);
-      return w;
-    };
-    p.sheet = find(static_cast<QWidget*>(nullptr), d.tabSheet);
-    p.first = find(static_cast<QComboBox*>(nullptr), d.firstList);
-    p.second = find(static_cast<QComboBox*>(nullptr), d.secondList);
-    p.input = find(static_cast<QLineEdit*>(nullptr), d.inputEdit);
-    p.result = find(static_cast<QLineEdit*>(nullptr), d.resultEdit);
-    p.button = find(static_cast<QPushButton*>(nullptr), d.button);
-    p.spinner = find(static_cast<QWidget*>(nullptr), d.spinner);
+    p.sheet = named<QWidget>(d.tabSheet);
+    p.first = named<QComboBox>(d.firstList);
+    p.second = named<QComboBox>(d.secondList);
+    p.input = named<QLineEdit>(d.inputEdit);
+    p.result = named<QLineEdit>(d.resultEdit);
+    p.button = named<QPushButton>(d.button);
+    p.spinner = named<QWidget>(d.spinner);
     for (const char* name : {d.panel, d.firstLabel, d.secondLabel, d.valueLabel, d.resultLabel}) {
-      p.passive.emplace_back(find(static_cast<QWidget*>(nullptr), name));
+      p.passive.emplace_back(named<QWidget>(name));
     }
     if (m_tabs->indexOf(p.sheet) != i + 1) Finding(std::string(d.tabSheet) + " is not at its tab");
     QList<QToolButton*> arrows = p.spinner->findChildren<QToolButton*>();
