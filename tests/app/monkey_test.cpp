@@ -64,8 +64,8 @@
 #include "app/welmiar_application.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "engine/memory_page.h"
-#include "engine/qt_locale.h"
+#include "tests/support/memory_page.h"
+#include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
