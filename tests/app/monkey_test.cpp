@@ -23,6 +23,8 @@
 // The seed also comes from WELMIAR_MONKEY_SEED; without one a new seed is
 // drawn and printed.  A run stops after S seconds or M moves, whichever comes
 // first (default: 60 seconds).
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -57,16 +59,15 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/welmiar_application.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "tests/support/memory_page.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
+#include "tests/support/memory_page.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -256,7 +257,8 @@ Hostile HostileClipboard(Dice& dice) {
       return {"NUL inside a number", data};
     }
     case 3:
-      data->setData(QStringLiteral("text/plain"), QByteArray("2,5\xff\xfe\xc3\x28\xed\xa0\x80", 10));
+      data->setData(QStringLiteral("text/plain"),
+                    QByteArray("2,5\xff\xfe\xc3\x28\xed\xa0\x80", 10));
       return {"invalid UTF-8", data};
     case 4: {
       QString s;
@@ -363,7 +365,11 @@ class Monkey : public QObject {
  public:
   Monkey(TMainForm* form, std::uint64_t seed, qint64 milliseconds, std::uint64_t maxMoves,
          QString cli)
-      : m_form(form), m_dice(seed), m_sampleDice(~seed), m_limitMs(milliseconds), m_maxMoves(maxMoves),
+      : m_form(form),
+        m_dice(seed),
+        m_sampleDice(~seed),
+        m_limitMs(milliseconds),
+        m_maxMoves(maxMoves),
         m_cli(std::move(cli)) {}
 
   void start();
@@ -479,8 +485,8 @@ void Monkey::findControls() {
     p.down = arrows[1];
     m_pages.push_back(p);
   }
-  for (const char* name : {"Panel7", "Label25", "Label26", "Image1", "Label27", "Label28",
-                           "Label29", "Label30"}) {
+  for (const char* name :
+       {"Panel7", "Label25", "Label26", "Image1", "Label27", "Label28", "Label29", "Label30"}) {
     if (auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(name))) {
       m_aboutWidgets.emplace_back(w);
     }
@@ -547,7 +553,8 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
       if (box->windowTitle() != QStringLiteral("Welmiar")) {
         Finding("a message box titled " + Printable(box->windowTitle()));
       }
-      if (m_brackets.empty()) Finding("a message box outside any compute: " + Printable(box->text()));
+      if (m_brackets.empty())
+        Finding("a message box outside any compute: " + Printable(box->text()));
       m_brackets.back().boxes.push_back({box->icon(), box->text()});
       g_record.add("  box shown: " + Printable(box->text()));
       // The box runs its own event loop; the moves go on inside it.
@@ -633,11 +640,11 @@ void Monkey::onClicked(int page) {
     for (const BoxSeen& b : boxes) s += " " + std::to_string(b.icon) + ":" + Printable(b.text);
     return s + " ]";
   };
-  const bool sameBoxes =
-      due.size() == bracket.boxes.size() &&
-      std::equal(due.begin(), due.end(), bracket.boxes.begin(), [](const BoxSeen& a, const BoxSeen& b) {
-        return a.icon == b.icon && a.text == b.text;
-      });
+  const bool sameBoxes = due.size() == bracket.boxes.size() &&
+                         std::equal(due.begin(), due.end(), bracket.boxes.begin(),
+                                    [](const BoxSeen& a, const BoxSeen& b) {
+                                      return a.icon == b.icon && a.text == b.text;
+                                    });
   if (!sameBoxes) {
     Finding(where + ": boxes shown " + describe(bracket.boxes) + ", due " + describe(due));
   }
@@ -714,8 +721,8 @@ void Monkey::askCommandLine() {
       Finding("welmiar-cli did not finish: " + cli.errorString().toStdString());
     }
     const QByteArray out = cli.readAllStandardOutput();
-    const std::string what = "welmiar-cli on " + Printable(Utf8(s.input)) + " " +
-                             d.units[s.first] + " -> " + d.units[s.second];
+    const std::string what = "welmiar-cli on " + Printable(Utf8(s.input)) + " " + d.units[s.first] +
+                             " -> " + d.units[s.second];
     if (cli.exitStatus() != QProcess::NormalExit) Finding(what + " crashed");
     if (s.result) {
       if (cli.exitCode() != 0 || out != QByteArray::fromStdString(*s.result + "\n")) {
@@ -867,11 +874,13 @@ void Monkey::enterMove() {
   const bool plain = (v.mods & ~Qt::KeypadModifier) == Qt::NoModifier;
   const bool toPage = page >= 0 && QGuiApplication::focusWindow() == m_form->windowHandle() &&
                       !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
-                      QApplication::focusWidget() && m_tabs->isAncestorOf(QApplication::focusWidget());
+                      QApplication::focusWidget() &&
+                      m_tabs->isAncestorOf(QApplication::focusWidget());
   bool clicked = false;
   QMetaObject::Connection watch;
   if (page >= 0) {
-    watch = connect(m_pages[page].button, &QPushButton::released, this, [&clicked] { clicked = true; });
+    watch =
+        connect(m_pages[page].button, &QPushButton::released, this, [&clicked] { clicked = true; });
   }
   key(v.key, v.mods, QStringLiteral("\r"));
   disconnect(watch);
@@ -1016,8 +1025,8 @@ void Monkey::wheelMove() {
   const int page = currentConverter();
   if (page >= 0) {
     const PageControls& p = m_pages[page];
-    targets.insert(targets.end(), {p.first, p.second, p.input, p.result, p.button, p.spinner,
-                                   p.passive.front()});
+    targets.insert(targets.end(),
+                   {p.first, p.second, p.input, p.result, p.button, p.spinner, p.passive.front()});
   }
   QWidget* w = QApplication::activePopupWidget();
   if (!w) w = m_dice.pick(targets);
@@ -1148,9 +1157,9 @@ int main(int argc, char** argv) {
   // itself otherwise.  Only what lands inside it counts.
   const QByteArray runtime = root + "/runtime";
   if (!QDir().mkpath(QFile::decodeName(runtime)) ||
-      !QFile::setPermissions(QFile::decodeName(runtime),
-                             QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                 QFileDevice::ExeOwner)) {
+      !QFile::setPermissions(QFile::decodeName(runtime), QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner)) {
     return 2;
   }
   setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
