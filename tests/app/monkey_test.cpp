@@ -760,7 +760,10 @@ QWindow* Monkey::keyWindow() const {
 }
 
 void Monkey::key(Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
-  QTest::sendKeyEvent(QTest::Click, keyWindow(), key, text, mods);
+  // Press and release each go to the window that has the focus then: the
+  // press may close the window it went to.
+  QTest::sendKeyEvent(QTest::Press, keyWindow(), key, text, mods);
+  QTest::sendKeyEvent(QTest::Release, keyWindow(), key, text, mods);
 }
 
 bool Monkey::blockedByModal(QWidget* w) const {
@@ -778,7 +781,12 @@ void Monkey::click(QWidget* w, QPoint local, Qt::MouseButton button) {
     QCoreApplication::processEvents();
   }
   if (!w || !top->windowHandle()) return;
-  QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, w->mapTo(top, local));
+  const QPoint at = w->mapTo(top, local);
+  QPointer<QWindow> window = top->windowHandle();
+  QTest::mousePress(window, button, Qt::NoModifier, at);
+  // The press may have closed the window (an open list closes on a click
+  // outside it); the release then has nowhere to go.
+  if (window) QTest::mouseRelease(window, button, Qt::NoModifier, at);
 }
 
 void Monkey::clickSomewhere(QWidget* w) {
@@ -985,12 +993,7 @@ void Monkey::clickMove() {
   if (targets.empty()) return;
   const auto& [name, w] = m_dice.pick(targets);
   g_record.add("click " + name);
-  const bool right = m_dice.chance(3);
-  const QSize size = w->size();
-  click(w,
-        QPoint(m_dice.between(0, std::max(0, size.width() - 1)),
-               m_dice.between(0, std::max(0, size.height() - 1))),
-        right ? Qt::RightButton : Qt::LeftButton);
+  clickSomewhere(w);
 }
 
 void Monkey::clickTabMove() {
