@@ -1189,6 +1189,10 @@ int main(int argc, char** argv) {
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) Finding("the main window was never activated");
 
+    // The window builds its converter pages after the first picture; the
+    // monkey finds their controls by name, so they must exist by then.
+    form.ensureConverterPages();
+
     const qint64 ms = static_cast<qint64>(options.seconds * 1000);
     Monkey monkey(&form, g_record.seed, ms, options.moves, options.cli);
     QTimer::singleShot(0, &monkey, [&monkey] { monkey.start(); });
