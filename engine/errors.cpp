@@ -4,35 +4,63 @@
 
 namespace welmiar {
 
-void ThrowLocaleError(std::uint32_t code) {
+std::string LocaleErrorMessage(std::uint32_t code) {
   using namespace locale_code;
   switch (code) {
     case kTypeMismatch:
-      throw EVariantTypeCastError("Could not convert variant of type (String) into type (Double)");
+      return "Could not convert variant of type (String) into type (Double)";
     case kOverflow:
-      throw EVariantOverflowError(
-          "Overflow while converting variant of type (String) into type (Double)");
+      return "Overflow while converting variant of type (String) into type (Double)";
     case kNotImplemented:
-      throw EVariantNotImplError("Operation not supported");
+      return "Operation not supported";
     case kUnexpected:
-      throw EVariantUnexpectedError("Unexpected variant error");
+      return "Unexpected variant error";
     case kBadVarType:
-      throw EVariantBadVarTypeError("Invalid variant type");
+      return "Invalid variant type";
     case kInvalidOp:
-      throw EVariantInvalidOpError("Invalid variant operation");
+      return "Invalid variant operation";
     case kBadIndex:
-      throw EVariantBadIndexError("Variant array index out of bounds");
+      return "Variant array index out of bounds";
     case kArrayLocked:
-      throw EVariantArrayLockedError("Variant array is locked");
+      return "Variant array is locked";
     case kOutOfMemory:
-      throw EVariantOutOfMemoryError("Out of memory");
+      return "Out of memory";
     case kInvalidArg:
-      throw EVariantInvalidArgError("Invalid argument");
+      return "Invalid argument";
     default: {
       char text[64];
       std::snprintf(text, sizeof text, "Invalid variant operation ($%.8X)", code);
-      throw EVariantError(text);
+      return text;
     }
+  }
+}
+
+void ThrowLocaleError(std::uint32_t code) {
+  using namespace locale_code;
+  std::string message = LocaleErrorMessage(code);
+  switch (code) {
+    case kTypeMismatch:
+      throw EVariantTypeCastError(message);
+    case kOverflow:
+      throw EVariantOverflowError(message);
+    case kNotImplemented:
+      throw EVariantNotImplError(message);
+    case kUnexpected:
+      throw EVariantUnexpectedError(message);
+    case kBadVarType:
+      throw EVariantBadVarTypeError(message);
+    case kInvalidOp:
+      throw EVariantInvalidOpError(message);
+    case kBadIndex:
+      throw EVariantBadIndexError(message);
+    case kArrayLocked:
+      throw EVariantArrayLockedError(message);
+    case kOutOfMemory:
+      throw EVariantOutOfMemoryError(message);
+    case kInvalidArg:
+      throw EVariantInvalidArgError(message);
+    default:
+      throw EVariantError(message);
   }
 }
 
