@@ -179,16 +179,11 @@ int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, F
 }
 
 bool ConvertOnPage(CliPage& page, std::string& message) {
-  TableStepReport report;
-  try {
-    Convert(page, page.description().table, &report);
-  } catch (const Exception& e) {
-    // Only the same-unit path lets errors out of the procedure.
-    message = e.message();
-    return false;
-  }
+  ConversionReport report;
+  Convert(page, page.description().table, &report);
   if (page.hasResult()) return true;
-  if (report.outcome == TableStepReport::Outcome::Failed) {
+  if (report.outcome == ConversionReport::Outcome::Failed ||
+      report.outcome == ConversionReport::Outcome::SameUnitFailed) {
     message = std::move(report.error);
     return false;
   }

@@ -32,10 +32,11 @@ bool CommaNoticeApplies();
 
 // Runs the conversion procedure on a prepared page.  True when it produced a
 // result (page.result()); false with the reason in `message` otherwise:
-//   the message of an error that left the procedure (same-unit path), e.g.
+//   the error of the same-unit path, which the window would show, e.g.
 //     "Could not convert variant of type (String) into type (Double)";
 //   for a table step that failed silently, the error that step ran into,
 //     e.g. "'abc' is not a valid floating point value".
+// Both come from the procedure's report; nothing is thrown for them.
 bool ConvertOnPage(CliPage& page, std::string& message);
 
 // Finds the page and entries of FROM and TO: the exact list names first, as

@@ -41,6 +41,19 @@ bool Apply(const ConversionRow& row, double value, double& result) {
   return !std::isinf(result);
 }
 
+// EqualsIgnoringCase, with the answers that most rows get settled here: a
+// name of another length than the text is another name (folding joins only
+// characters of the same UTF-8 length), so is one whose first letter, both
+// ASCII, differs, and a name spelled exactly as the text is the same.
+inline bool SameNameIgnoringCase(std::string_view name, std::string_view text) {
+  if (name.size() != text.size()) return false;
+  if (name.empty()) return true;
+  const auto x = static_cast<unsigned char>(name[0]);
+  const auto y = static_cast<unsigned char>(text[0]);
+  if ((x | y) < 0x80 && AsciiLower(x) != AsciiLower(y)) return false;
+  return name == text || EqualsIgnoringCase(name, text);
+}
+
 // The selected entries, as the table step reads them.
 struct Selection {
   const std::string& firstText;
@@ -56,10 +69,10 @@ bool RowApplies(const ConversionPage& page, const ConversionRow& row, const Sele
   // equals the name, so rows whose names differ from the selected texts are
   // passed over without searching.  With nothing selected (-1) only the
   // search can tell: a name missing from the list gives -1 too.
-  if (selected.firstIndex >= 0 && !EqualsIgnoringCase(row.source, selected.firstText)) {
+  if (selected.firstIndex >= 0 && !SameNameIgnoringCase(row.source, selected.firstText)) {
     return false;
   }
-  if (selected.secondIndex >= 0 && !EqualsIgnoringCase(row.target, selected.secondText)) {
+  if (selected.secondIndex >= 0 && !SameNameIgnoringCase(row.target, selected.secondText)) {
     return false;
   }
   return page.findInFirstUnits(row.source) == selected.firstIndex &&
@@ -91,9 +104,9 @@ class FirstByteFilter {
   unsigned char m_rulesOut[0x100];
 };
 
-void Dropped(TableStepReport* report, std::string_view message) {
+void Dropped(ConversionReport* report, std::string_view message) {
   if (report == nullptr) return;
-  report->outcome = TableStepReport::Outcome::Failed;
+  report->outcome = ConversionReport::Outcome::Failed;
   report->error.assign(message);
 }
 
@@ -125,7 +138,7 @@ double ApplyRow(const ConversionRow& row, double value) {
   return result;
 }
 
-void Convert(ConversionPage& page, ConversionTable table, TableStepReport* report) {
+void Convert(ConversionPage& page, ConversionTable table, ConversionReport* report) {
   if (report != nullptr) *report = {};
 
   // The page's texts are copied out once per step that may see them change:
@@ -147,13 +160,23 @@ void Convert(ConversionPage& page, ConversionTable table, TableStepReport* repor
   const std::string firstText = page.firstUnitText();
   const std::string secondText = page.secondUnitText();
 
-  // Step 2: the same-unit path.  Its errors leave the procedure.
-  if (firstText == secondText) page.setResultText(SameUnitConvert(input));
+  // Step 2: the same-unit path.  Its errors leave the procedure: thrown, or
+  // handed to the caller's report.
+  if (firstText == secondText) {
+    if (report == nullptr) {
+      page.setResultText(SameUnitConvert(input));
+    } else {
+      std::string result;
+      if (!SameUnitConvertStatus(input, result, report->error)) {
+        report->outcome = ConversionReport::Outcome::SameUnitFailed;
+        return;
+      }
+      page.setResultText(result);
+    }
+  }
 
   // Step 3: the table step.  Every row is tested; any error ends the step and
-  // is dropped, leaving the result as it was.  The errors the step expects
-  // (no number, a result beyond the double range) are found without throwing:
-  // a batch of failing lines costs no more than one of converting lines.
+  // is dropped, leaving the result as it was.
   try {
     const Selection selected{firstText, secondText, page.firstUnitIndex(), page.secondUnitIndex()};
     const FirstByteFilter first(firstText, selected.firstIndex);
@@ -176,7 +199,7 @@ void Convert(ConversionPage& page, ConversionTable table, TableStepReport* repor
       double result;
       if (!Apply(row, value, result)) return Dropped(report, kFloatingPointOverflowMessage);
       page.setResultText(WriteNumber(result));
-      if (report != nullptr) report->outcome = TableStepReport::Outcome::Converted;
+      if (report != nullptr) report->outcome = ConversionReport::Outcome::Converted;
     }
   } catch (const Exception& e) {
     Dropped(report, e.message());

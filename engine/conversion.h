@@ -48,33 +48,40 @@ class ConversionPage {
   virtual void showCommaNotice() = 0;
 };
 
-// What became of the table step of one run of the procedure, for a caller
-// that explains a missing result (the window does not; the command line
-// does).
-struct TableStepReport {
+// What became of one run of the procedure, for a caller that explains a
+// missing result (the window does not; the command line does).
+struct ConversionReport {
   enum class Outcome {
-    NoRow,      // no row applied: the same unit twice, or a pair without a row
-    Converted,  // a row applied and its result was written
-    Failed,     // the step ran into an error and dropped it
+    NoRow,           // the table step found no row: the same unit twice (the
+                     // same-unit path wrote the result), or a pair without a row
+    Converted,       // a row applied and its result was written
+    Failed,          // the table step ran into an error and dropped it
+    SameUnitFailed,  // the same-unit path ran into an error; the table step
+                     // did not run
   };
   Outcome outcome = Outcome::NoRow;
-  // Failed: the message of the dropped error, e.g.
-  // "'abc' is not a valid floating point value" or "Floating point overflow".
+  // Failed and SameUnitFailed: the message of the error, e.g.
+  // "'abc' is not a valid floating point value", "Floating point overflow" or
+  // "Could not convert variant of type (String) into type (Double)".
   std::string error;
 };
 
 // Runs the conversion procedure on a page with its table:
 //   1. a full stop anywhere in the input shows the comma notice, then goes on;
 //   2. when both lists show the same text, the result is SameUnitConvert of
-//      the input; its errors leave this function;
+//      the input; its errors leave this function, unless a `report` is
+//      given: then they end the procedure and are reported, not thrown;
 //   3. the table step: the row whose source and target are the selected
-//      entries (see RowApplies) converts ReadNumber(input) by one
+//      entries (3.1 and 3.2: each name's position by the list search equals
+//      the list's selected position) converts ReadNumber(input) by one
 //      multiplication or division and writes WriteNumber of it into the
 //      result.  Every error of this step (no number, a result beyond the
-//      double range) is dropped and leaves the result as it was; `report`,
-//      when given, is told what became of the step.
+//      double range) is dropped and leaves the result as it was; a `report`
+//      is told of it.
+// Errors that the procedure expects (no number, a result beyond the double
+// range) are found without throwing wherever they are not to leave it.
 // Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35".
-void Convert(ConversionPage& page, ConversionTable table, TableStepReport* report = nullptr);
+void Convert(ConversionPage& page, ConversionTable table, ConversionReport* report = nullptr);
 
 // The table step's arithmetic on its own: `value` op `constant`, rounded to
 // a double.  Throws EOverflow when the result is beyond the double range.
@@ -82,7 +89,9 @@ double ApplyRow(const ConversionRow& row, double value);
 
 // True when `a` and `b` are the same text with letter case disregarded
 // (UTF-8; simple folding of the Latin letters the unit names can hold).
-// Bytes that are not well-formed UTF-8 compare as themselves.
+// Bytes that are not well-formed UTF-8 compare as themselves.  The folding
+// only joins characters of the same UTF-8 length, so texts of different
+// lengths are never equal.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Letter-case-blind exact search of `name` among `items` (UTF-8): the
@@ -93,7 +102,10 @@ template <typename Range>
 int FindStringExact(const Range& items, std::string_view name) {
   int i = 0;
   for (const auto& item : items) {
-    if (EqualsIgnoringCase(std::string_view(item), name)) return i;
+    const std::string_view text(item);
+    // Texts of other lengths never match (see EqualsIgnoringCase); testing
+    // that first saves a call for most entries.
+    if (text.size() == name.size() && EqualsIgnoringCase(text, name)) return i;
     ++i;
   }
   return -1;

@@ -4,36 +4,56 @@
 
 namespace welmiar {
 
-void ThrowLocaleError(std::uint32_t code) {
-  using namespace locale_code;
-  switch (code) {
-    case kTypeMismatch:
-      throw EVariantTypeCastError("Could not convert variant of type (String) into type (Double)");
-    case kOverflow:
-      throw EVariantOverflowError(
-          "Overflow while converting variant of type (String) into type (Double)");
-    case kNotImplemented:
-      throw EVariantNotImplError("Operation not supported");
-    case kUnexpected:
-      throw EVariantUnexpectedError("Unexpected variant error");
-    case kBadVarType:
-      throw EVariantBadVarTypeError("Invalid variant type");
-    case kInvalidOp:
-      throw EVariantInvalidOpError("Invalid variant operation");
-    case kBadIndex:
-      throw EVariantBadIndexError("Variant array index out of bounds");
-    case kArrayLocked:
-      throw EVariantArrayLockedError("Variant array is locked");
-    case kOutOfMemory:
-      throw EVariantOutOfMemoryError("Out of memory");
-    case kInvalidArg:
-      throw EVariantInvalidArgError("Invalid argument");
-    default: {
-      char text[64];
-      std::snprintf(text, sizeof text, "Invalid variant operation ($%.8X)", code);
-      throw EVariantError(text);
-    }
+namespace {
+
+template <typename Error>
+[[noreturn]] void Raise(const std::string& message) {
+  throw Error(message);
+}
+
+// Each known result code of the locale conversion with its error and message.
+struct LocaleError {
+  std::uint32_t code;
+  const char* message;
+  void (*raise)(const std::string& message);
+};
+
+constexpr LocaleError kLocaleErrors[] = {
+    {locale_code::kTypeMismatch, "Could not convert variant of type (String) into type (Double)",
+     &Raise<EVariantTypeCastError>},
+    {locale_code::kOverflow,
+     "Overflow while converting variant of type (String) into type (Double)",
+     &Raise<EVariantOverflowError>},
+    {locale_code::kNotImplemented, "Operation not supported", &Raise<EVariantNotImplError>},
+    {locale_code::kUnexpected, "Unexpected variant error", &Raise<EVariantUnexpectedError>},
+    {locale_code::kBadVarType, "Invalid variant type", &Raise<EVariantBadVarTypeError>},
+    {locale_code::kInvalidOp, "Invalid variant operation", &Raise<EVariantInvalidOpError>},
+    {locale_code::kBadIndex, "Variant array index out of bounds", &Raise<EVariantBadIndexError>},
+    {locale_code::kArrayLocked, "Variant array is locked", &Raise<EVariantArrayLockedError>},
+    {locale_code::kOutOfMemory, "Out of memory", &Raise<EVariantOutOfMemoryError>},
+    {locale_code::kInvalidArg, "Invalid argument", &Raise<EVariantInvalidArgError>},
+};
+
+const LocaleError* FindLocaleError(std::uint32_t code) {
+  for (const LocaleError& e : kLocaleErrors) {
+    if (e.code == code) return &e;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string LocaleErrorMessage(std::uint32_t code) {
+  if (const LocaleError* e = FindLocaleError(code)) return e->message;
+  char text[64];
+  std::snprintf(text, sizeof text, "Invalid variant operation ($%.8X)", code);
+  return text;
+}
+
+void ThrowLocaleError(std::uint32_t code) {
+  const std::string message = LocaleErrorMessage(code);
+  if (const LocaleError* e = FindLocaleError(code)) e->raise(message);
+  throw EVariantError(message);
 }
 
 std::string NotAFloatingPointValueMessage(std::string_view text) {

@@ -96,6 +96,8 @@ inline constexpr std::uint32_t kInvalidArg = 0x80070057u;
 //   An unknown code 0x12345678 throws EVariantError
 //     "Invalid variant operation ($12345678)".
 [[noreturn]] void ThrowLocaleError(std::uint32_t code);
+// The message of that error, for a caller that reports it without throwing.
+std::string LocaleErrorMessage(std::uint32_t code);
 
 // The text of the standard error box for a message: the message, followed by
 // a full stop when it is not empty and its last character has a higher code

@@ -315,19 +315,56 @@ std::string WriteNumber(double x) {
   return std::string(out, len);
 }
 
+namespace {
+
+// ReadNumberLocale without throwing: Ok with `value`, Overflow for the
+// grammar's overflow, NotANumber with the locale conversion's result code.
+ReadStatus ReadLocale(std::string_view text, double& value, std::uint32_t& code) {
+  const LocaleReader& reader = g_state.settings.localeReader;
+  code = reader ? reader(text, value) : BuiltInLocaleReader(text, value);
+  if (code == locale_code::kOk) return ReadStatus::Ok;
+  return Read(text, value);
+}
+
+}  // namespace
+
 double ReadNumberLocale(std::string_view text) {
   double value = 0;
-  const LocaleReader& reader = g_state.settings.localeReader;
-  const std::uint32_t code = reader ? reader(text, value) : BuiltInLocaleReader(text, value);
-  if (code == locale_code::kOk) return value;
-  if (TryReadNumber(text, value)) return value;
+  std::uint32_t code;
+  switch (ReadLocale(text, value, code)) {
+    case ReadStatus::Ok:
+      return value;
+    case ReadStatus::Overflow:
+      throw EOverflow();
+    case ReadStatus::NotANumber:
+      break;
+  }
   ThrowLocaleError(code);
 }
 
+// Times the integer 1 taken as a double, which leaves every value as it is.
 std::string SameUnitConvert(std::string_view text) {
-  const double value = ReadNumberLocale(text);
   const double one = 1;
-  return WriteNumber(value * one);
+  return WriteNumber(ReadNumberLocale(text) * one);
+}
+
+bool SameUnitConvertStatus(std::string_view text, std::string& result, std::string& error) {
+  double value = 0;
+  std::uint32_t code;
+  switch (ReadLocale(text, value, code)) {
+    case ReadStatus::Ok: {
+      const double one = 1;
+      result = WriteNumber(value * one);
+      return true;
+    }
+    case ReadStatus::Overflow:
+      error = kFloatingPointOverflowMessage;
+      return false;
+    case ReadStatus::NotANumber:
+      break;
+  }
+  error = LocaleErrorMessage(code);
+  return false;
 }
 
 }  // namespace welmiar

@@ -193,4 +193,10 @@ double ReadNumberLocale(std::string_view text);
 // Errors as ReadNumberLocale.
 std::string SameUnitConvert(std::string_view text);
 
+// As SameUnitConvert, without exceptions: true with the text in `result`, or
+// false with the message of the error SameUnitConvert would throw in `error`.
+//   "2,50" -> true, "2,5";  "abc" -> false,
+//   "Could not convert variant of type (String) into type (Double)".
+bool SameUnitConvertStatus(std::string_view text, std::string& result, std::string& error);
+
 }  // namespace welmiar

@@ -60,6 +60,10 @@ bool IsValidUtf8(std::string_view text) {
       i += 8;
     }
     if (i == n) break;
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t c;
     if (!DecodeUtf8(text, i, c)) return false;
   }

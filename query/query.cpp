@@ -233,17 +233,13 @@ Answer AnswerQuery(std::string_view text) {
   answer.to = page.units[q.second];
   answer.caption = page.caption;
   AnswerPage memory(page, q.first, q.second, q.valueRead);
-  TableStepReport report;
-  try {
-    Convert(memory, page.table, &report);
-  } catch (const Exception& e) {
-    // Only the same-unit path lets errors out of the procedure.
-    answer.message = e.message();
-    return answer;
-  }
+  // With a report, the errors of the same-unit path are reported, not thrown.
+  ConversionReport report;
+  Convert(memory, page.table, &report);
   if (memory.result().empty()) {
-    answer.message = report.outcome == TableStepReport::Outcome::Failed ? report.error
-                                                                         : "no result";
+    const bool failed = report.outcome == ConversionReport::Outcome::Failed ||
+                        report.outcome == ConversionReport::Outcome::SameUnitFailed;
+    answer.message = failed ? report.error : "no result";
     return answer;
   }
   answer.converted = true;

@@ -147,9 +147,10 @@ TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
   EXPECT_EQ(upper.result(), "1,57828282828283E-5");
 }
 
-// What the table step reports of the error it drops, for the command line.
-TEST_F(Procedure, ReportTellsWhatBecameOfTheTableStep) {
-  using Outcome = TableStepReport::Outcome;
+// What the procedure reports of the errors it drops or would throw, for the
+// command line.  With a report, no error leaves it.
+TEST_F(Procedure, ReportTellsWhatBecameOfTheConversion) {
+  using Outcome = ConversionReport::Outcome;
   const struct {
     int first, second;
     const char* input;
@@ -163,15 +164,21 @@ TEST_F(Procedure, ReportTellsWhatBecameOfTheTableStep) {
       {2, 3, "1E305", Outcome::Failed, "Floating point overflow"},  // the product
       {1, 2, "1", Outcome::NoRow, ""},                              // a pair without a row
       {3, 3, "1", Outcome::NoRow, ""},                              // the same unit
+      {3, 3, "abc", Outcome::SameUnitFailed,
+       "Could not convert variant of type (String) into type (Double)"},
+      {3, 3, "1e400", Outcome::SameUnitFailed, "Floating point overflow"},
   };
-  TableStepReport report;
+  ConversionReport report;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     page.select(c.first, c.second);
     page.setInput(c.input);
-    Convert(page, kTable, &report);
+    page.setResult("earlier");
+    EXPECT_NO_THROW(Convert(page, kTable, &report));
     EXPECT_EQ(report.outcome, c.outcome);
     EXPECT_EQ(report.error, c.error);
+    const bool sameUnitResult = c.first == c.second && c.outcome == Outcome::NoRow;
+    EXPECT_EQ(page.result() != "earlier", c.outcome == Outcome::Converted || sameUnitResult);
   }
 }
 
@@ -185,10 +192,10 @@ class FailingSearchPage : public MemoryPage {
 TEST_F(Procedure, AnyErrorOfTheTableStepIsDroppedAndReported) {
   FailingSearchPage failing(kUnits, 0, 1, "1");
   failing.setResult("earlier");
-  TableStepReport report;
+  ConversionReport report;
   EXPECT_NO_THROW(Convert(failing, kTable, &report));
   EXPECT_EQ(failing.result(), "earlier");
-  EXPECT_EQ(report.outcome, TableStepReport::Outcome::Failed);
+  EXPECT_EQ(report.outcome, ConversionReport::Outcome::Failed);
   EXPECT_EQ(report.error, "Operation aborted");
 }
 

@@ -350,6 +350,9 @@ std::uint32_t FailsOddly(std::string_view, double&) {
 TEST_F(NumberText, SameUnitConversionPrefersTheLocaleReading) {
   SetLocaleReader(&ReadsEverythingAsSeven);
   EXPECT_EQ(SameUnitConvert("2,50"), "7");
+  std::string result, error;
+  EXPECT_TRUE(SameUnitConvertStatus("2,50", result, error));
+  EXPECT_EQ(result, "7");
   SetLocaleReader(&ReadsNothing);
   EXPECT_EQ(SameUnitConvert("2,50"), "2,5");  // the grammar steps in
   EXPECT_EQ(SameUnitConvert("1e-400"), "0");
@@ -384,6 +387,10 @@ TEST_F(NumberText, SameUnitConversionErrors) {
     } catch (const Exception& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
+    std::string result = "kept", error;
+    EXPECT_FALSE(SameUnitConvertStatus(c.text, result, error));
+    EXPECT_EQ(error, c.message);
+    EXPECT_EQ(result, "kept");
   }
   SetLocaleReader(&ReadsNothing);
   EXPECT_THROW(SameUnitConvert("abc"), EVariantTypeCastError);
