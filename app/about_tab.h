@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About tab: the program's name, version, description, web link and
 // notice of rights on a white panel.  It holds nothing that takes the focus.
 #pragma once

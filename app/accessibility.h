@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How screen readers see the window's own controls: the unit lists as combo
 // boxes whose value and text are the selected unit, the About tab's web link
 // as a link with its address, the window as a frame; and notices spoken

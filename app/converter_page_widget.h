@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One converter page of the main window, built from its description: the
 // white panel with two unit lists, the input edit with its spinner, the
 // read-only result edit and the compute button, at fixed positions.  It is

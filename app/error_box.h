@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error box: how the program shows an exception that leaves an
 // event handler or reaches the entry function.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a fixed-size window fixed when the compositor is asked to maximise
 // it or make it full screen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry function: regional settings, the application titled "Welmiar",
 // the one main window, the message loop.  Always returns 0.
 #include <memory>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a fixed 620 x 220 client area filled by the page control
 // `pages` with the About tab and the ten converter pages.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tab widget `pages`, with the keyboard rules of the main window.
 #pragma once
 

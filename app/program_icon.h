@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: the calculator picture that the title bar and the About
 // tab show.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's unit list: a drop-down list of the selection-only kind with the
 // window's own type-ahead and wheel rules.  Screen readers see it through the
 // interface in accessibility.h.

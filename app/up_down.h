@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spinner beside a page's input edit: two arrow buttons that step a
 // whole number from 0 to 32767 and write it into the edit.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window font: "MS Sans Serif" with a character height of 11 pixels.
 // Where it does not exist, a sans-serif of the same pixel height stands in,
 // narrowed to the old font's average letter width so that every text fits

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes input for `welmiar-cli --batch`: COUNT lines VALUE<TAB>FROM<TAB>TO
 // over all ten pages, with the value texts a user types (Polish comma).
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Throughput and memory of `welmiar-cli --batch`, beside GNU units.
 
   * --lines generated lines (all pages, mixed inputs, a few that fail) through

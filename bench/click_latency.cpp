@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of a compute click: from QAbstractButton::click() on the Length
 // page's "Oblicz" to its result text, on the real main window (offscreen
 // platform unless QT_QPA_PLATFORM says otherwise).  Two figures per click:

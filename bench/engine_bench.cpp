@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine throughput beside its floors, in one binary and one run:
 //   ReadNumber, WriteNumber and a full conversion through welmiar::Convert
 //   (comma notice check, same-unit check, table step) on a page in memory;

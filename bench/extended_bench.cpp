@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable extended arithmetic against the x87 unit (long double), in one
 // binary: the same number rules and conversion procedure built twice, once
 // with each arithmetic, run on the same inputs; and the single operations.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: the least a Qt Widgets program with the converter's
 // window needs to do.  A fixed 620 x 220 window centred on the screen with a
 // tab widget of eleven tabs, each holding two combo boxes, two line edits and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop search: the time from a query's terms to its result metas, as the
 // GNOME Shell provider computes them (GetInitialResultSet, then
 // GetResultMetas for the ids it gave).  Queries that convert and queries

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark beside its floor and prints the figures:
 #   engine (Google Benchmark), command-line batch (and GNU units when
 #   installed), compute-click latency, desktop search query to result metas,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the window program beside its floors, under a private Xvfb.
 
 The floors: a bare Qt window with the converter's eleven tabs of controls

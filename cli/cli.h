@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the window's conversions, one from the arguments or many
 // from standard input.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter page for the command line: the units picked by name, the value
 // given as text, and a result that starts empty for every conversion.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffered input and output on file descriptors, for a command line that
 // streams large amounts of lines.
 #pragma once

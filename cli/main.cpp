@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of welmiar-cli.  Anything the command line does not handle itself
 // ends here with a message and a non-zero exit status.
 #include <cstdio>

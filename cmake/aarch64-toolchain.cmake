@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu;
 # programs built this way run on this machine under qemu-aarch64.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release builds get the hardening flags of the distribution's build tools:
 # stack protector, _FORTIFY_SOURCE, format-security, relro and immediate
 # binding.  They are taken from dpkg-buildflags with every hardening feature

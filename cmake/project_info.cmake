@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Facts about the project that the programs, the manual pages, the metadata
 # and the package share.  The version itself is set by project().
 

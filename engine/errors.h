@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error types of the number rules and the conversion procedure.
 //
 // Every error carries the exact text the user is shown.  The class names are

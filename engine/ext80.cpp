@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended format in integer arithmetic.  Every operation first forms the
 // exact result (or enough of it plus a sticky bit telling whether anything
 // nonzero lies below) and then rounds once, in Round below.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80-bit extended format (64-bit significand, 15-bit exponent) in which
 // the number rules compute, portable to every platform.  Every function here
 // is one operation rounded to extended, to nearest with ties to even.

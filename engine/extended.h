@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended arithmetic the number rules compute with: the 80-bit format
 // (64-bit significand, 15-bit exponent), every operation rounded to nearest
 // with ties to even.  It is done in integers (see ext80.h), so the rules give

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a typed text becomes a number and a number becomes a text.
 //
 // Texts are UTF-8.  Apart from the decimal separator, every character that

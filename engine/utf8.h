@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the encoding of every text the program handles: unit names, typed
 // values, separators.  The one decoder and encoder the rest builds on.
 #pragma once

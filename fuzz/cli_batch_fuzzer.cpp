@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's batch mode on any input: lines VALUE<TAB>FROM<TAB>TO
 // read from a descriptor, one output line for each, reasons on the error
 // descriptor.  Polish regional settings through Qt, as the command line runs.

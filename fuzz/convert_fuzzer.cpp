@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion procedure over the ten real pages: any page, any pair of
 // list positions (nothing selected and positions past the end included),
 // any input text, the comma or the full stop as decimal separator, and a

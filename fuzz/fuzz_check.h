@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks shared by the fuzz targets: what every result text and every error
 // of the number rules must look like, whatever the input.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query reader on any input: byte 0 picks the separator settings, the
 // rest is the typed line.  Polish regional settings through Qt otherwise, as
 // the command line and the search service run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadNumberLocale and the same-unit conversion with the Qt locale conversion
 // installed, as the window and the command line run them, on any bytes.
 // The regional settings are Polish (LC_ALL=pl_PL.UTF-8) unless LC_ALL is set.

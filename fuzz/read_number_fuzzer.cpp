@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadNumber and TryReadNumber on any bytes.  The first byte picks the
 // separator settings; the rest is the text.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WriteNumber on any 64-bit pattern that is a finite double.  Byte 0 picks
 // the separator settings, bytes 1 to 8 are the double.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's regional settings as Qt sees them (QLocale::system(), which
 // follows LC_ALL, then LC_NUMERIC, then LANG), handed to the engine.  The
 // only part of the program between the engine and Qt's locale data.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols and English names per quantity.  The data-size page counts in
 // powers of two (a kilobajt is 1024 bytes), so the binary symbols KiB, MiB
 // and GiB name its entries exactly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other names of the units: the common symbols and English names that a typed
 // query may use instead of a list entry.  One table per quantity, each beside
 // its page's unit list; the lists themselves stay as they are.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a conversion typed as one line, "VALUE FROM [w|na|do|to|in|->|→] TO",
 // and answering it exactly as the converter window would.
 #pragma once

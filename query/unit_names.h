@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding list entries by the names people type: the exact entry, the entry
 // without regard to letter case and Polish letters, a unique beginning of an
 // entry, or a symbol or English name from the alias tables.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core (engine, tables and their tests, without Qt) for
 # aarch64, runs the tests under qemu-aarch64, and compares the table of
 # reading and writing cases printed by the aarch64 build with the one printed

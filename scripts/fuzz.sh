@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target (clang, libFuzzer, ASan, UBSan) and runs each for
 # SECONDS seconds, one after the other, on a copy of its seed corpus.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: first the
 # whole program, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where the monkey drives the window for two

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two bus interfaces of welmiar-search: the GNOME Shell search provider
 // and the KRunner runner.  Every call counts as activity for the idle timer.
 #pragma once

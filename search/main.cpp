@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // welmiar-search: answers conversions typed into the desktop's search box.
 // Started by the session bus on the first query; quits after a while
 // without one.

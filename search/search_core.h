@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop's search boxes are answered with, in Qt's types: the
 // query reader and the conversion procedure behind both bus interfaces.
 #pragma once

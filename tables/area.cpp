@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Area page: exact powers of ten.  A constant below 1 stays a fraction in the
 // dividing row (divide by 0.01 rather than multiply by 100).
 #include "tables/pages.h"

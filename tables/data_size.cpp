@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data-size page: kilo is 1024 and a byte 8 bits.  Every constant is a power
 // of two, so dividing by it is exact.
 #include "tables/pages.h"

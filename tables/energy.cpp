@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Energy page: dżul, kilokaloria (4186 J here), kilowatogodzina.
 #include "tables/pages.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Length page: cal, centymetr, decymetr, kilometr, metr, mila lądowa,
 // milimetr, stopa.  The mile is the statute mile of 1609.344 m.
 #include "tables/pages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mass page: gram, funt, kilogram, tona, uncja.  The pound is 453.592 g and the
 // ounce 28.34953 g on this page, yet a pound is exactly 16 ounces: the two
 // do not agree, and each row keeps its own constant.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten converter pages in tab order, with the designer names of their
 // controls, their unit lists, the entries selected at start and their tables.
 #include "tables/pages.h"

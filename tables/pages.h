@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten converter pages as data: everything the window needs to build a
 // page and everything the procedure needs to convert on it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Power page: wat, kilokaloria na sekundę (4186.2 W here), koń mechaniczny
 // (735.4 W here).
 #include "tables/pages.h"

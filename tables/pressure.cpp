@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure page: 1 hektopascal is exactly 0.75 mmHg on this page, so an
 // atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.
 #include "tables/pages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed page: the mile is 1.609 km here (not the statute mile of the length
 // page), a knot 1.852 km/h, Mach 1 is 340 m/s and light 299792000 m/s.
 // Quotients with more than 15 significant digits are rounded to 15, and both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time page: sekunda, minuta, godzina, doba.  Every constant is a whole number;
 // the row towards the larger unit divides by it.
 #include "tables/pages.h"

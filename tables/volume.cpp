@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volume page: the gallon is 4.5459 litres here.
 #include "tables/pages.h"
 

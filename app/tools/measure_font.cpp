@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, when the program is built, how far each substitute of the window
 // font is narrowed, so that the window need not shape text for it at start:
 //   measure_font <output.h>

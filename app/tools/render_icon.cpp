@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program icon's SVG source into PNG files of the given sizes:
 //   render_icon <source.svg> <output-dir> <size>...
 // writes <output-dir>/<size>x<size>/welmiar.png for each size (32-bit ARGB,

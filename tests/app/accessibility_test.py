@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the window's accessibility tree over AT-SPI, as a screen reader does.
 
 Run by accessibility_test.sh with the window program already running on a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window program on a virtual X display of its own with the
 # accessibility bus on a private session bus, and walks its accessibility
 # tree with accessibility_test.py.  Qt must not warn about accessibility.

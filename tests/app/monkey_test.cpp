@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: a seeded random driver of the real main window.  It presses
 // keys, clicks every control, holds the spinner arrows, turns the wheel,
 // opens and closes the lists, pastes hostile texts and dismisses whatever box

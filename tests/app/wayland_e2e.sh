@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a headless Wayland compositor started here with a runtime
 # directory of its own.  First the real program, left to choose its platform
 # in a Wayland session: it must run natively with the desktop entry's app id,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a Wayland compositor, driven from inside: it must run
 // natively on Wayland, survive the requests a title bar or the compositor
 // makes (maximise, full screen) with its client area still 620 x 220, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real window program on a virtual X display of its own, checks the
 # window (title "Welmiar", client area 620 x 220), saves a screenshot, closes
 # the window as a window manager's close button would and expects exit code 0.

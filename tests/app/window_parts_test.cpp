@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pure pieces: the spinner's number text and the text of the
 // standard error box for each kind of thrown value.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its widgets, as a user drives it: start
 // state, keyboard, spinner, conversions, message boxes and the About tab.
 // Runs under the offscreen platform with Polish regional settings.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close, as a window manager's close button does: a
 // WM_DELETE_WINDOW client message.
 //   welmiar_x11_close <window-id>     (decimal or 0x-hex, as xdotool prints)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bench/run.sh on tiny sizes against an existing build and checks that
 # each benchmark printed its figures.
 # Usage: smoke.sh SOURCE_DIR BUILD_DIR

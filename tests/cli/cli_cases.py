@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs welmiar-cli with given arguments, environment and input, and compares
 exit status, standard output and standard error exactly."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """--batch: one output line per input line, messages with line numbers on
 standard error, exit 1 when any line failed."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Single conversions that succeed: the result on standard output, exit 0."""
 
 from cli_cases import Checker, cli_path, run

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Conversions that give no result (exit 1), units that do not fit (exit 2),
 wrong usage (exit 2) and output that cannot be written (exit 3)."""
 

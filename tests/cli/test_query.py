@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Unit names beyond the exact list entries (symbols, English names, letter
 case, Polish letters, a unique beginning) and the one-argument query."""
 

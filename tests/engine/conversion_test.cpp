@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion procedure's paths, on a small page of its own.
 #include "engine/conversion.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one UTF-8 decoder and encoder: what is well-formed and what is not.
 #include "engine/utf8.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks over files, without libFuzzer: every seed and
 // every input a fuzzer once failed on stays a regression case of the normal
 // test run.  A failed property aborts, which fails the test.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input in the real main window: texts pasted into the Length page's
 // input edit and converted on the same unit (the same-unit path) and on two
 // different units (the table step).  The window must answer as the

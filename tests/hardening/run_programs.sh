@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the command line or the window program with HOME, TMPDIR and every XDG
 # folder pointing at fresh empty folders, does a few conversions, and checks
 # the exit status and that nothing was written into those folders.

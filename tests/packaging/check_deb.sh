@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a scratch folder and inspects it
 # with dpkg-deb: its name, its control fields, its file list and its programs.
 # Then runs lintian on it, and builds it a second time to compare the two

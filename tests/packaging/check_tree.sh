@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree: exactly the expected files, working programs, and
 # a desktop entry, metadata, icons, manual pages, copyright file and changelog
 # that fit together.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Completes welmiar-cli command lines in an interactive bash, keystroke by
 keystroke in a pseudo-terminal, with the completion and the program of an
 installed tree, and checks the arguments the finished line gives.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Searches the menu entries of an installed tree as desktop menus do (GIO's
 desktop entry search) and checks that the program is found by English words
 and, in Polish, by Polish ones.

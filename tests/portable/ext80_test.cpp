@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding cases of the portable extended arithmetic whose right answer can
 // be worked out by hand; they run on every platform, the emulated aarch64
 // build included, where no x87 unit is there to compare with.

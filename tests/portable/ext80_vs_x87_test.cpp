@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable extended arithmetic against the x87 unit: millions of random
 // operands per operation, drawn so that every rounding case comes up (exact,
 // below half, half with an even and an odd last digit, above half, overflow,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed stream of reading and writing cases, the same on every platform
 // (its own generator, no standard distributions): random doubles across the
 // whole range, and number texts from the corners of the grammar (long digit

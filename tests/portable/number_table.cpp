@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the table of reading and writing cases (see number_cases.h), one
 // case a line.  Builds on every platform; two platforms' tables must be
 // identical byte for byte.

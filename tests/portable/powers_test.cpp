@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every power of ten of the extended arithmetic re-derived with exact integer
 // arithmetic: P(n) must be 10^n rounded to nearest (within half a unit in its
 // last place, exact up to n = 27).  On x86 the table must also agree bit for

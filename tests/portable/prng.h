@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small pseudo-random generator (xoshiro256** seeded by splitmix64) whose
 // stream is the same on every platform and standard library, so that runs on
 // different machines see the same inputs.

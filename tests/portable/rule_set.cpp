@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built once with the engine and, on x86, once more inside the build of the
 // rules that computes with the x87 unit (there the namespace is renamed).
 #include "tests/portable/rule_set.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules seen through plain functions, so that two builds of the
 // rules (the engine's, and on x86 one computing with the x87 unit) can be run
 // side by side on the same inputs.

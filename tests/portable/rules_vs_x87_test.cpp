@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules as the engine builds them (portable arithmetic) against the
 // same rules computing with the x87 unit: the table of reading and writing
 // cases must come out identical, and so must the conversion procedure's

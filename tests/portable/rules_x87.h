@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions of rule_set.h from the build of the rules that computes with
 // the x87 unit (x87_rules.cmake renames its namespace to welmiar_x87).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended arithmetic of the number rules done by the x87 unit through
 // GCC's `long double` on x86: the reference the portable arithmetic is
 // checked against.  Same API as engine/ext80.h, in namespace welmiar::x87.

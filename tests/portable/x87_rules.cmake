@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # welmiar_rules_x87: a second build of the number rules and the conversion
 # procedure that computes with the x87 unit (long double) instead of the
 # portable arithmetic, in the namespace welmiar_x87.  x86 only; the tests and

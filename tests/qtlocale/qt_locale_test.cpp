@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings as Qt reports them; run with LC_ALL=pl_PL.UTF-8.
 #include "qtlocale/qt_locale.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alias tables: each belongs to its page, names only entries of that
 // page, and every alias finds its own entry (no list entry or other alias
 // hides it).

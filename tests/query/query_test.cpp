@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query reader: which units a typed line comes to, the messages when it
 // comes to none, and answers equal to the window's for the same page, units
 // and value.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the reference cases that reference_test.cpp replays against the engine.
 
     python3 tests/reference/generate_cases.py [--seed 20261215] [--out DIR]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An exact model of Welmiar's number text rules and conversion tables.
 
 Everything is computed with fractions.Fraction and Python integers.  Floats are

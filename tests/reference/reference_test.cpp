@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the reference cases (write_cases.tsv, read_cases.tsv,
 // convert_cases.tsv) against the engine.  The cases come from an exact model
 // of the number rules and the tables (generate_cases.py); every result is

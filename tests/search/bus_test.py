@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """welmiar-search on a private session bus: the bus starts it from a service
 file on the first call; both interfaces are called with gdbus and their
 answers compared with welmiar-cli, query by query; activation opens the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The search service's files in an installed tree fit together: the bus
 service file starts the installed program, the GNOME Shell file names an
 installed desktop entry, and both desktop files name the bus name and object

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter page held in memory: what the tests, the benchmarks and the
 // fuzz targets hand to the conversion procedure in place of the window's
 // controls.  Both lists hold `units`; the result starts empty.

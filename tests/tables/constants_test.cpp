@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every constant of every table, re-derived with exact decimal arithmetic
 // from the sizes of the page's units.  A constant whose quotient has more
 // than 15 significant digits is that quotient rounded to 15 digits (such as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions on every page through the real procedure, with the comma as
 // decimal separator and a no-break space as thousands separator.  Each case
 // is a value the page must show exactly, many of them where a rounded

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten pages as data: their entries and start selections, the names of
 // their controls, and the shape of every conversion table.
 #include <gtest/gtest.h>
