@@ -162,9 +162,7 @@ int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& ou
 UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to) {
   UnitPair pair = units.resolve(from, to);
   if (pair.status != UnitPair::Status::Unknown) return pair;
-  query::PairMatch match = query::ResolvePair(from, to);
-  return FromQuery(match.page, match.first, match.second, std::move(match.problem),
-                   std::move(match.pagesToShow));
+  return query::ResolvePair(from, to);
 }
 
 int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, FdWriter& err) {

@@ -6,21 +6,6 @@
 
 namespace welmiar::cli {
 
-namespace {
-
-void AddPage(std::vector<int>& pages, int page) {
-  if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
-}
-
-std::string Quoted(std::string_view name) {
-  std::string text = "'";
-  text += name;
-  text += '\'';
-  return text;
-}
-
-}  // namespace
-
 UnitIndex::UnitIndex(std::span<const PageDescription> pages) : m_pages(pages) {
   for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
     const auto& units = pages[p].units;
@@ -44,33 +29,12 @@ UnitPair UnitIndex::resolve(std::string_view from, std::string_view to) const {
   const auto a = find(from);
   const auto b = find(to);
   UnitPair pair;
-  for (const UnitRef& x : a) {
-    for (const UnitRef& y : b) {
-      if (x.page == y.page) {
-        pair.status = UnitPair::Status::Ok;
-        pair.page = x.page;
-        pair.first = x.index;
-        pair.second = y.index;
-        return pair;
-      }
-    }
-  }
-  if (a.empty() || b.empty()) {
-    pair.status = UnitPair::Status::Unknown;
-    if (a.empty() && b.empty()) {
-      pair.problem = from == to ? "unknown unit " + Quoted(from)
-                                : "unknown units " + Quoted(from) + " and " + Quoted(to);
-      for (int p = 0; p < static_cast<int>(m_pages.size()); ++p) pair.pagesToShow.push_back(p);
-    } else {
-      pair.problem = "unknown unit " + Quoted(a.empty() ? from : to);
-      for (const UnitRef& r : a.empty() ? b : a) AddPage(pair.pagesToShow, r.page);
-    }
-    return pair;
-  }
-  pair.status = UnitPair::Status::DifferentPages;
-  pair.problem = Quoted(from) + " and " + Quoted(to) + " are on different pages";
-  for (const UnitRef& r : a) AddPage(pair.pagesToShow, r.page);
-  for (const UnitRef& r : b) AddPage(pair.pagesToShow, r.page);
+  if (query::FindPageOfBoth(a, b, pair)) return pair;
+  if (a.empty() || b.empty()) return query::UnknownPair(from, a, to, b);
+  pair.status = UnitPair::Status::DifferentQuantities;
+  pair.problem = query::Quoted(from) + " and " + query::Quoted(to) + " are on different pages";
+  query::AddPages(pair.pagesToShow, a);
+  query::AddPages(pair.pagesToShow, b);
   return pair;
 }
 

@@ -9,29 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "query/unit_names.h"
 #include "tables/pages.h"
 
 namespace welmiar::cli {
 
-// A unit entry: the page (position in tab order among the converter pages)
-// and the entry's position in that page's lists.
-struct UnitRef {
-  int page;
-  int index;
-};
-
-// What a pair of unit names comes to.
-struct UnitPair {
-  enum class Status { Ok, Unknown, DifferentPages };
-  Status status = Status::Unknown;
-  int page = -1;  // Ok: the page whose lists hold both units
-  int first = -1;
-  int second = -1;
-  // Not Ok: the message's first line and the pages whose units it should name
-  // (every page when neither name is known).
-  std::string problem;
-  std::vector<int> pagesToShow;
-};
+using query::UnitRef;
+// Answers the same questions as the query reader's pair lookup; a pair of
+// exact names on two pages is DifferentQuantities.
+using UnitPair = query::PairMatch;
 
 // Maps every unit name, exactly as the lists show it, to its entries.
 class UnitIndex {
@@ -44,7 +30,7 @@ class UnitIndex {
 
   // Resolves FROM and TO to the first page whose lists hold both.
   //   "cal", "centymetr" -> Ok on the length page, first 0, second 1.
-  //   "metr", "gram"     -> DifferentPages, showing the length and mass pages.
+  //   "metr", "gram"     -> DifferentQuantities, showing the length and mass pages.
   //   "metry", "cal"     -> Unknown, showing the length page.
   UnitPair resolve(std::string_view from, std::string_view to) const;
 

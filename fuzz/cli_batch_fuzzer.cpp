@@ -8,7 +8,6 @@
 // (the line failed) or a result text; the exit status is 0 exactly when no
 // line failed, else 1; every error line names its input line; nothing else
 // is thrown.
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -18,33 +17,19 @@
 
 #include "cli/cli.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/memory_file.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
+using welmiar::fuzz::Contents;
 using welmiar::fuzz::Fail;
+using welmiar::fuzz::MemoryFile;
+using welmiar::fuzz::Reset;
 
 namespace {
 
 int g_in = -1, g_out = -1, g_err = -1;
-
-int MemoryFile(const char* name) {
-  const int fd = memfd_create(name, 0);
-  if (fd < 0) Fail("memfd_create");
-  return fd;
-}
-
-void Reset(int fd) {
-  if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) Fail("cannot reset a memory file");
-}
-
-std::string Contents(int fd) {
-  std::string text;
-  if (lseek(fd, 0, SEEK_SET) != 0) Fail("lseek");
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  return text;
-}
 
 std::size_t CountLines(std::string_view text) {
   std::size_t lines = 0;

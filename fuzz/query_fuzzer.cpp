@@ -10,7 +10,6 @@
 // same answer; the command line's one-argument query gives the same answer:
 // no query, a unit problem (status 2, its message), no result (status 1) or
 // the same result text (status 0).
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -22,34 +21,20 @@
 
 #include "cli/cli.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/memory_file.h"
 #include "qtlocale/qt_locale.h"
 #include "query/query.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
+using welmiar::fuzz::Contents;
 using welmiar::fuzz::Fail;
+using welmiar::fuzz::MemoryFile;
+using welmiar::fuzz::Reset;
 
 namespace {
 
 int g_out = -1, g_err = -1;
-
-int MemoryFile(const char* name) {
-  const int fd = memfd_create(name, 0);
-  if (fd < 0) Fail("memfd_create");
-  return fd;
-}
-
-void Reset(int fd) {
-  if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) Fail("cannot reset a memory file");
-}
-
-std::string Contents(int fd) {
-  std::string text;
-  if (lseek(fd, 0, SEEK_SET) != 0) Fail("lseek");
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  return text;
-}
 
 bool IsEntry(const PageDescription& page, const std::string& name) {
   for (const char* unit : page.units) {

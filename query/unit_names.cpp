@@ -120,17 +120,6 @@ const NameIndex& Names() {
   return index;
 }
 
-std::string Quoted(std::string_view name) {
-  std::string text = "'";
-  text += name;
-  text += '\'';
-  return text;
-}
-
-void AddPage(std::vector<int>& pages, int page) {
-  if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
-}
-
 // "'mili' is ambiguous: milimetr (Długość), mililitr (Objętość)"
 std::string AmbiguityText(std::string_view name, const Refs& candidates) {
   std::string text = Quoted(name) + " is ambiguous: ";
@@ -194,27 +183,60 @@ std::string FoldName(std::string_view name) {
 
 NameMatch ResolveName(std::string_view name) { return Names().resolve(name); }
 
+std::string Quoted(std::string_view name) {
+  std::string text = "'";
+  text += name;
+  text += '\'';
+  return text;
+}
+
+void AddPages(std::vector<int>& pages, std::span<const UnitRef> units) {
+  for (const UnitRef& r : units) {
+    if (std::find(pages.begin(), pages.end(), r.page) == pages.end()) pages.push_back(r.page);
+  }
+}
+
+bool FindPageOfBoth(std::span<const UnitRef> from, std::span<const UnitRef> to, PairMatch& pair) {
+  for (const UnitRef& x : from) {
+    for (const UnitRef& y : to) {
+      if (x.page == y.page) {
+        pair.status = PairMatch::Status::Ok;
+        pair.page = x.page;
+        pair.first = x.index;
+        pair.second = y.index;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+PairMatch UnknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
+                      std::string_view to, std::span<const UnitRef> toUnits) {
+  PairMatch pair;
+  pair.status = PairMatch::Status::Unknown;
+  if (fromUnits.empty() && toUnits.empty()) {
+    pair.problem = from == to ? "unknown unit " + Quoted(from)
+                              : "unknown units " + Quoted(from) + " and " + Quoted(to);
+    for (int p = 0; p < static_cast<int>(ConverterPages().size()); ++p) pair.pagesToShow.push_back(p);
+  } else {
+    pair.problem = "unknown unit " + Quoted(fromUnits.empty() ? from : to);
+    AddPages(pair.pagesToShow, fromUnits.empty() ? toUnits : fromUnits);
+  }
+  return pair;
+}
+
 PairMatch ResolvePair(std::string_view from, std::string_view to) {
   using Kind = NameMatch::Kind;
   const NameMatch a = ResolveName(from);
   const NameMatch b = ResolveName(to);
-  PairMatch pair;
-  const int pageCount = static_cast<int>(ConverterPages().size());
-
   if (a.kind == Kind::Unknown || b.kind == Kind::Unknown) {
-    pair.status = PairMatch::Status::Unknown;
-    if (a.kind == Kind::Unknown && b.kind == Kind::Unknown) {
-      pair.problem = from == to ? "unknown unit " + Quoted(from)
-                                : "unknown units " + Quoted(from) + " and " + Quoted(to);
-      for (int p = 0; p < pageCount; ++p) pair.pagesToShow.push_back(p);
-    } else {
-      pair.problem = "unknown unit " + Quoted(a.kind == Kind::Unknown ? from : to);
-      for (const UnitRef& r : a.kind == Kind::Unknown ? b.units : a.units) {
-        AddPage(pair.pagesToShow, r.page);
-      }
-    }
-    return pair;
+    const auto known = [](const NameMatch& m) {
+      return m.kind == Kind::Unknown ? std::span<const UnitRef>() : std::span<const UnitRef>(m.units);
+    };
+    return UnknownPair(from, known(a), to, known(b));
   }
+  PairMatch pair;
   if (a.kind == Kind::Ambiguous || b.kind == Kind::Ambiguous) {
     pair.status = PairMatch::Status::Ambiguous;
     if (a.kind == Kind::Ambiguous) pair.problem = AmbiguityText(from, a.units);
@@ -224,23 +246,13 @@ PairMatch ResolvePair(std::string_view from, std::string_view to) {
     }
     return pair;
   }
-  for (const UnitRef& x : a.units) {
-    for (const UnitRef& y : b.units) {
-      if (x.page == y.page) {
-        pair.status = PairMatch::Status::Ok;
-        pair.page = x.page;
-        pair.first = x.index;
-        pair.second = y.index;
-        return pair;
-      }
-    }
-  }
+  if (FindPageOfBoth(a.units, b.units, pair)) return pair;
   pair.status = PairMatch::Status::DifferentQuantities;
   pair.problem = NamedUnit(from, a.units.front()) + " and " + NamedUnit(to, b.units.front()) +
                  " measure different quantities: " + ConverterPages()[a.units.front().page].caption +
                  " and " + ConverterPages()[b.units.front().page].caption;
-  for (const UnitRef& r : a.units) AddPage(pair.pagesToShow, r.page);
-  for (const UnitRef& r : b.units) AddPage(pair.pagesToShow, r.page);
+  AddPages(pair.pagesToShow, a.units);
+  AddPages(pair.pagesToShow, b.units);
   return pair;
 }
 

@@ -5,6 +5,7 @@
 // entry, or a symbol or English name from the alias tables.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,5 +62,24 @@ struct PairMatch {
 //                    measure different quantities: Długość and Czas".
 //   "metry", "m"  -> Unknown: "unknown unit 'metry'", showing the length page.
 PairMatch ResolvePair(std::string_view from, std::string_view to);
+
+// The parts of an answer that ResolvePair shares with the command line's
+// lookup of exact names, so that both find the page and word the problem alike.
+
+// Sets `pair` Ok with the first entries of `from` and `to` (in tab order)
+// that lie on one page; false when no page holds both.
+bool FindPageOfBoth(std::span<const UnitRef> from, std::span<const UnitRef> to, PairMatch& pair);
+
+// Unknown, for names of which at least one has no entries: "unknown unit
+// 'metry'" showing the known name's pages, or "unknown units 'a' and 'b'"
+// showing every page.
+PairMatch UnknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
+                      std::string_view to, std::span<const UnitRef> toUnits);
+
+// Adds the pages of `units` to `pages`, each once, in the order met.
+void AddPages(std::vector<int>& pages, std::span<const UnitRef> units);
+
+// "'name'"
+std::string Quoted(std::string_view name);
 
 }  // namespace welmiar::query
