@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry function: regional settings, the application titled "Welmiar",
 // the one main window, the message loop.  Always returns 0.
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/error_box.h"
 #include "app/main_form.h"
@@ -11,10 +15,43 @@
 #include "engine/errors.h"
 #include "qtlocale/qt_locale.h"
 
+namespace {
+
+// Reading the system's font configuration is the largest single step before
+// the first picture (every file under /etc/fonts and the font caches).  It
+// needs nothing from Qt, so a second thread does it while the application
+// connects to the display; the font database later finds it loaded.  Should
+// Qt ask for it earlier, fontconfig settles the race itself (the second
+// reader's copy is dropped).
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader() {
+    try {
+      m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+      // No thread: Qt reads the configuration itself when it needs it.
+    }
+  }
+  ~FontConfigurationReader() { wait(); }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+  void wait() {
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  std::thread m_thread;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  FontConfigurationReader fonts;
   const bool wayland = welmiar::WelmiarApplication::PreferWayland();
   welmiar::WelmiarApplication app(argc, argv);
   if (wayland) qunsetenv("QT_QPA_PLATFORM");
+  fonts.wait();
   std::unique_ptr<TMainForm> mainForm;
   try {
     welmiar::UseSystemRegionalSettings();

@@ -65,7 +65,7 @@ class InputBeforePages : public QObject {
       case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
       case QEvent::TouchBegin:
-        m_form->ensureConverterPages();
+        m_form->completeWindow();
         break;
       default:
         break;
@@ -89,7 +89,9 @@ constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Welmiar"));
-  setWindowIcon(welmiar::ProgramIcon());
+  // The icon comes with completeWindow(): on X11 all its sizes go to the
+  // display server with the window, about 360 KiB, which would delay the
+  // first picture by a few milliseconds.
   // Title bar: system menu, minimise and close; no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -119,7 +121,7 @@ void TMainForm::createPages() {
 
   // The converter pages start as empty tab sheets: the first picture shows
   // only the About tab and the tab row, so their controls come right after it
-  // (see ensureConverterPages).
+  // (see completeWindow).
   const auto descriptions = welmiar::ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
     auto* page = new welmiar::ConverterPageWidget(descriptions[i], m_pages);
@@ -131,7 +133,7 @@ void TMainForm::createPages() {
   // Whatever shows a converter page first finds its controls there: a tab
   // change builds them before the page is painted, and every key or mouse
   // press builds them before it is handled (see eventFilter).
-  connect(m_pages, &QTabWidget::currentChanged, this, &TMainForm::ensureConverterPages);
+  connect(m_pages, &QTabWidget::currentChanged, this, &TMainForm::completeWindow);
   m_inputWatch = new InputBeforePages(this);
   QCoreApplication::instance()->installEventFilter(m_inputWatch);
   // The first tab stop, the tab row, has the focus when the window first
@@ -139,9 +141,10 @@ void TMainForm::createPages() {
   m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::ensureConverterPages() {
-  if (m_converterPagesBuilt) return;
-  m_converterPagesBuilt = true;
+void TMainForm::completeWindow() {
+  if (m_complete) return;
+  m_complete = true;
+  setWindowIcon(welmiar::ProgramIcon());
   // Deleted later: this may run inside the watcher's own filter.
   QCoreApplication::instance()->removeEventFilter(m_inputWatch);
   m_inputWatch->deleteLater();
@@ -157,11 +160,11 @@ void TMainForm::ensureConverterPages() {
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
-  // The first picture is being drawn; the converter pages are built once it
-  // is on the screen, from the event loop's next round.
-  if (!m_converterPagesBuilt && !m_buildQueued) {
-    m_buildQueued = true;
-    QTimer::singleShot(0, this, &TMainForm::ensureConverterPages);
+  // The first picture is being drawn; the rest of the window is added once
+  // it is on the screen, from the event loop's next round.
+  if (!m_complete && !m_completionQueued) {
+    m_completionQueued = true;
+    QTimer::singleShot(0, this, &TMainForm::completeWindow);
   }
   QWidget::paintEvent(event);
 }
@@ -204,7 +207,7 @@ QLabel* TMainForm::webLink() const {
 }
 
 void TMainForm::runConversion(int page) {
-  ensureConverterPages();
+  completeWindow();
   try {
     m_converterPages.at(page)->convert();
   } catch (...) {

@@ -25,14 +25,15 @@ class TMainForm : public QWidget {
 
   welmiar::PageControl* pages() const { return m_pages; }
   // The converter pages in tab order (tab index minus one).  Their controls
-  // exist once ensureConverterPages() has run.
+  // exist once completeWindow() has run.
   welmiar::ConverterPageWidget* converterPage(int i) const { return m_converterPages.at(i); }
 
-  // Builds the controls of every converter page that does not have them yet
-  // and wires their compute buttons.  The window calls it itself right after
-  // its first picture, and earlier when a page is needed before that: a tab
-  // change, or any key or mouse press.  Cheap once done.
-  void ensureConverterPages();
+  // Adds what the first picture does without: the window icon, and the
+  // controls of every converter page with their compute buttons wired.  The
+  // window calls it itself right after its first picture, and earlier when a
+  // page is needed before that: a tab change, or any key or mouse press.
+  // Cheap once done.
+  void completeWindow();
   QLabel* webLink() const;
 
   // Where the window goes when first shown: its outer frame centred on the
@@ -83,6 +84,6 @@ class TMainForm : public QWidget {
   bool m_centredWithFrame = false;
   bool m_activated = false;
   QObject* m_inputWatch = nullptr;
-  bool m_converterPagesBuilt = false;
-  bool m_buildQueued = false;
+  bool m_complete = false;
+  bool m_completionQueued = false;
 };

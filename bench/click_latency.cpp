@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
   TMainForm form;
   form.show();
   QApplication::processEvents();
-  form.ensureConverterPages();
+  form.completeWindow();
 
   welmiar::ConverterPageWidget* page = form.converterPage(0);
   form.pages()->setCurrentIndex(1);

@@ -1193,7 +1193,7 @@ int main(int argc, char** argv) {
 
     // The window builds its converter pages after the first picture; the
     // monkey finds their controls by name, so they must exist by then.
-    form.ensureConverterPages();
+    form.completeWindow();
 
     const qint64 ms = static_cast<qint64>(options.seconds * 1000);
     Monkey monkey(&form, g_record.seed, ms, options.moves, options.cli);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -184,7 +185,7 @@ class WindowTest : public QObject {
     m_form = new TMainForm;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    m_form->ensureConverterPages();
+    m_form->completeWindow();
   }
 
   void cleanup() {
@@ -222,13 +223,15 @@ class WindowTest : public QObject {
   }
 
   // The first picture needs only the About tab: the converter pages get their
-  // controls right after it, without any input.
+  // controls, and the window its icon, right after it, without any input.
   void converterPagesFollowTheFirstPicture() {
     TMainForm form;
     for (int i = 0; i < TMainForm::kPageCount; ++i) QVERIFY(!form.converterPage(i)->isBuilt());
     form.show();
     QTRY_VERIFY(form.converterPage(TMainForm::kPageCount - 1)->isBuilt());
     for (int i = 0; i < TMainForm::kPageCount; ++i) QVERIFY(form.converterPage(i)->isBuilt());
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(form.windowHandle() && !form.windowHandle()->icon().isNull());
   }
 
   // Whatever shows a page before that finds it finished and in its start

@@ -97,7 +97,7 @@ class HostileInputTest : public QObject {
     m_form = std::make_unique<TMainForm>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->ensureConverterPages();
+    m_form->completeWindow();
     m_form->pages()->setCurrentIndex(1);  // Length
     m_page = m_form->converterPage(0);
   }
