@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include "app/build_info.h"
@@ -30,11 +31,12 @@ QString VersionText() {
   return QStringLiteral("wersja " WELMIAR_VERSION_SHORT);
 }
 
-IconImage::IconImage(QWidget* parent) : QWidget(parent), m_icon(ProgramIcon()) {}
+IconImage::IconImage(QWidget* parent) : QWidget(parent) {}
 
 void IconImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  m_icon.paint(&painter, rect());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), ProgramIconPicture(qCeil(width() * devicePixelRatioF())));
 }
 
 QString WebLinkUrl() {

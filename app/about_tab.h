@@ -4,7 +4,6 @@
 // notice of rights on a white panel.  It holds nothing that takes the focus.
 #pragma once
 
-#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 
@@ -33,9 +32,6 @@ class IconImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-
- private:
-  QIcon m_icon;
 };
 
 class AboutTab : public QWidget {

@@ -4,8 +4,10 @@
 // standard error box for each kind of thrown value.
 #include <QtTest>
 #include <optional>
+#include <utility>
 
 #include "app/error_box.h"
+#include "app/program_icon.h"
 #include "app/up_down.h"
 #include "engine/errors.h"
 
@@ -72,6 +74,24 @@ class WindowPartsTest : public QObject {
     QCOMPARE(ErrorBoxMessage(of(std::runtime_error("out of memory"))),
              std::optional<std::string>("out of memory."));
     QCOMPARE(ErrorBoxMessage(of(42)), std::optional<std::string>(""));
+  }
+
+  // The About picture takes the smallest size that is not scaled up, and the
+  // largest when the screen wants more.
+  void iconPictureForAPixelSize_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("size");
+    for (const auto& [pixels, size] : {std::pair{1, 16}, {16, 16}, {17, 22}, {32, 32}, {40, 48},
+                                       {48, 48}, {64, 64}, {65, 128}, {256, 256}, {1000, 256}})
+      QTest::addRow("%d", pixels) << pixels << size;
+  }
+  void iconPictureForAPixelSize() {
+    QFETCH(int, pixels);
+    QFETCH(int, size);
+    const QImage picture = welmiar::ProgramIconPicture(pixels);
+    QCOMPARE(picture.size(), QSize(size, size));
+    // The same picture as the window icon's of that size.
+    QCOMPARE(picture, welmiar::ProgramIcon().pixmap(size, size).toImage());
   }
 };
 
