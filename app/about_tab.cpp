@@ -20,8 +20,18 @@ Label* AddLabel(QWidget* panel, const char* name, const QString& text, int left,
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->move(left, top);
-  label->adjustSize();
   WhitePanel::useGroundText(label);
+  return label;
+}
+
+// A one-line label sized to its text in the font it inherits or is given:
+// the size is worked out once, in its final font.
+template <class Label = QLabel>
+Label* AddFittedLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
+                      const QFont* font = nullptr) {
+  Label* label = AddLabel<Label>(panel, name, text, left, top);
+  if (font) label->setFont(*font);
+  label->adjustSize();
   return label;
 }
 
@@ -51,17 +61,13 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(panel);
 
-  QLabel* name = AddLabel(panel, "Label25", QStringLiteral("Welmiar"), 48, 10);
-  QFont bold = name->font();
+  QFont bold = panel->font();
   bold.setBold(true);
-  name->setFont(bold);
-  name->adjustSize();
+  AddFittedLabel(panel, "Label25", QStringLiteral("Welmiar"), 48, 10, &bold);
 
-  QLabel* version = AddLabel(panel, "Label26", VersionText(), 48, 24);
-  QFont small = version->font();
+  QFont small = panel->font();
   small.setPixelSize(8);
-  version->setFont(small);
-  version->adjustSize();
+  AddFittedLabel(panel, "Label26", VersionText(), 48, 24, &small);
 
   auto* image = new IconImage(panel);
   image->setObjectName(QStringLiteral("Image1"));
@@ -78,14 +84,14 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
   description->setFixedWidth(333);
   description->setFixedHeight(description->heightForWidth(333));
 
-  AddLabel(panel, "Label28", QStringLiteral("Najnowsza wersja zawsze na"), 16, 112);
+  AddFittedLabel(panel, "Label28", QStringLiteral("Najnowsza wersja zawsze na"), 16, 112);
 
-  m_webLink =
-      AddLabel<WebLinkLabel>(panel, "Label29", QString::fromUtf8(build::kWebAddress), 160, 112);
+  m_webLink = AddFittedLabel<WebLinkLabel>(panel, "Label29", QString::fromUtf8(build::kWebAddress),
+                                           160, 112);
   m_webLink->setCursor(Qt::PointingHandCursor);
   m_webLink->setAccessibleDescription(WebLinkUrl());
 
-  AddLabel(panel, "Label30", QString::fromUtf8(build::kRightsNotice), 16, 168);
+  AddFittedLabel(panel, "Label30", QString::fromUtf8(build::kRightsNotice), 16, 168);
 }
 
 }  // namespace welmiar
