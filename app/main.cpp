@@ -47,11 +47,13 @@ class FontConfigurationReader {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  FontConfigurationReader fonts;
+  // The environment is changed only while the reader is not running: its
+  // library reads variables of its own.
   const bool wayland = welmiar::WelmiarApplication::PreferWayland();
+  FontConfigurationReader fonts;
   welmiar::WelmiarApplication app(argc, argv);
-  if (wayland) qunsetenv("QT_QPA_PLATFORM");
   fonts.wait();
+  if (wayland) qunsetenv("QT_QPA_PLATFORM");
   std::unique_ptr<TMainForm> mainForm;
   try {
     welmiar::UseSystemRegionalSettings();
