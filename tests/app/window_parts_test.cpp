@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pure pieces: the spinner's number text and the text of the
 // standard error box for each kind of thrown value.
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QtTest>
 #include <optional>
 #include <utility>
 
 #include "app/error_box.h"
+#include "app/main_form.h"
+#include "app/page_control.h"
 #include "app/program_icon.h"
 #include "app/up_down.h"
 #include "engine/errors.h"
@@ -92,6 +99,42 @@ class WindowPartsTest : public QObject {
     QCOMPARE(picture.size(), QSize(size, size));
     // The same picture as the window icon's of that size.
     QCOMPARE(picture, welmiar::ProgramIcon().pixmap(size, size).toImage());
+  }
+
+  // Desktop themes often make the application's style a proxy of another
+  // style, with tab padding of their own.  The tab row must still measure
+  // its tabs with the style that draws their captions, so that no caption
+  // is shortened: here a theme with very wide padding.
+  void tabCaptionsFitUnderAThemeProxyStyle() {
+    class WidePaddingTheme : public QProxyStyle {
+     public:
+      using QProxyStyle::QProxyStyle;
+      int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                      const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 40;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+      }
+    };
+    QApplication::setStyle(new WidePaddingTheme(QStyleFactory::create(QStringLiteral("fusion"))));
+    {
+      TMainForm form;
+      QTabBar* tabRow = form.pages()->tabBar();
+      QCOMPARE(tabRow->count(), 11);
+      for (int i = 0; i < tabRow->count(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(tabRow);
+        option.shape = tabRow->shape();
+        option.rect = tabRow->tabRect(i);
+        option.text = tabRow->tabText(i);
+        const QRect textRoom = tabRow->style()->subElementRect(QStyle::SE_TabBarTabText, &option,
+                                                               tabRow);
+        QVERIFY2(textRoom.width() >= tabRow->fontMetrics().horizontalAdvance(option.text),
+                 qPrintable(option.text));
+      }
+      // All eleven tabs in the one row.
+      QVERIFY(tabRow->tabRect(10).right() <= form.pages()->width());
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
   }
 };
 
