@@ -16,7 +16,8 @@ namespace welmiar::cli {
 // gathered, or on flush().  Nothing is written on destruction: call flush().
 // Errors: when the descriptor refuses the data, flush() (and so append() when
 // the buffer fills) throws std::system_error; with OnFailure::Remember it
-// drops the data instead, drops all later output too, and failed() is true.
+// drops the data instead, drops all later output too, and failed() is true
+// (a pipe nobody reads any more counts as such a failure, not as SIGPIPE).
 class FdWriter {
  public:
   enum class OnFailure { Throw, Remember };

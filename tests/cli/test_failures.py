@@ -116,20 +116,32 @@ def main():
             c.check("full disk %r" % args, (done.returncode, done.stderr) == (
                 3, b"welmiar-cli: error: cannot write the output: No space left on device\n"),
                     repr((done.returncode, done.stderr)))
-        # Standard error cannot be written: the result still comes out, and the
-        # status tells of the failure when there was something to say.
-        # (locale, arguments, input, status, standard output)
-        for locale, args, stdin, status, stdout in (
-                (PL, ["2,5", "cal", "centymetr"], b"", 0, b"6,35\n"),
-                # The notice goes to standard error after the result.
-                ("de_DE.UTF-8", ["1.000", "metr", "metr"], b"", 3, b"1000\n"),
-                (PL, ["abc", "cal", "centymetr"], b"", 3, b""),
-                (PL, ["--batch"], b"abc\tcal\tcal\n2,5\tcal\tcentymetr\n1.5\tcal\tcal\n", 3,
-                 b"\n6,35\n\n")):
-            with open("/dev/full", "wb") as full:
+    # Standard error cannot be written (a full disk, or a pipe nobody reads
+    # any more): the result still comes out, and the status tells of the
+    # failure when there was something to say.
+    # (locale, arguments, input, status, standard output)
+    for locale, args, stdin, status, stdout in (
+            (PL, ["2,5", "cal", "centymetr"], b"", 0, b"6,35\n"),
+            # The notice goes to standard error after the result.
+            ("de_DE.UTF-8", ["1.000", "metr", "metr"], b"", 3, b"1000\n"),
+            (PL, ["abc", "cal", "centymetr"], b"", 3, b""),
+            (PL, ["--batch"], b"abc\tcal\tcal\n2,5\tcal\tcentymetr\n1.5\tcal\tcal\n", 3,
+             b"\n6,35\n\n")):
+        for where in ("full", "closed pipe"):
+            if where == "full":
+                if not os.path.exists("/dev/full"):
+                    continue
+                error_stream = os.open("/dev/full", os.O_WRONLY)
+            else:
+                unread, error_stream = os.pipe()
+                os.close(unread)
+            try:
                 done = subprocess.run([binary] + args, input=stdin, stdout=subprocess.PIPE,
-                                      stderr=full, env={"LC_ALL": locale}, timeout=60)
-            c.check("error stream full %r" % args, (done.returncode, done.stdout) == (status, stdout),
+                                      stderr=error_stream, env={"LC_ALL": locale}, timeout=60)
+            finally:
+                os.close(error_stream)
+            c.check("error stream %s %r" % (where, args),
+                    (done.returncode, done.stdout) == (status, stdout),
                     repr((done.returncode, done.stdout)))
     c.finish()
 
