@@ -32,6 +32,9 @@ FixedSizeGuard::FixedSizeGuard(QWidget* window)
 
 void FixedSizeGuard::stateChanged(Qt::WindowStates states) {
   if (!(states & kFilling)) return;
+  // Back in a filling state after the normal one was asked for: the
+  // compositor refused (a kiosk holds every window full screen).
+  if (m_normalAsked && !acceptRefusal()) return;
   if ((states & Qt::WindowMaximized) && !m_released) {
     m_released = true;
     m_window->setMinimumSize(0, 0);
@@ -62,6 +65,7 @@ void FixedSizeGuard::giveUp() {
   // The size limits come back only once the compositor no longer holds the
   // window maximised.
   if (m_window->windowHandle()->windowStates() & Qt::WindowMaximized) {
+    if (!acceptRefusal()) return;
     m_askNormal.start();
     m_giveUp.start();
     return;
@@ -69,10 +73,21 @@ void FixedSizeGuard::giveUp() {
   restore();
 }
 
+bool FixedSizeGuard::acceptRefusal() {
+  if (++m_refusals < kAsks) return true;
+  // The compositor insists: the window stays as it is put, maximised
+  // without its size limits, or full screen at its own size.  Its fixed size
+  // comes back when the compositor lets it go (see eventFilter).
+  m_askNormal.stop();
+  m_giveUp.stop();
+  return false;
+}
+
 void FixedSizeGuard::restore() {
   m_askNormal.stop();
   m_giveUp.stop();
   m_normalAsked = false;
+  m_refusals = 0;
   if (!m_released) return;
   m_released = false;
   m_window->setFixedSize(m_size);

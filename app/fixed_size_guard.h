@@ -20,8 +20,9 @@ namespace welmiar {
 // again once the compositor has applied it, and restores the fixed size
 // when the window is back at its own size.  A full-screen window may stay
 // smaller than the screen, so there the guard only asks for the normal
-// state.  On other platforms it does nothing: the window system keeps a
-// fixed size by itself.
+// state.  A compositor that puts the window back each time is asked three
+// times in all and then left to it.  On other platforms it does nothing: the
+// window system keeps a fixed size by itself.
 class FixedSizeGuard : public QObject {
  public:
   // `window` is a top-level widget with a fixed size whose native window
@@ -36,11 +37,17 @@ class FixedSizeGuard : public QObject {
   void askForNormalState();
   void giveUp();
   void restore();
+  // Counts a refusal of the normal state; false once the compositor has
+  // refused often enough that the guard stops asking.
+  bool acceptRefusal();
+
+  static constexpr int kAsks = 3;
 
   QWidget* m_window;
   QSize m_size;
   bool m_released = false;
   bool m_normalAsked = false;
+  int m_refusals = 0;
   QTimer m_askNormal;
   QTimer m_giveUp;  // a compositor that never answers
 };

@@ -65,3 +65,33 @@ if grep -q 'error in client communication' "$work/weston.log"; then
   fail "the compositor cut a client off: $(cat "$work/weston.log")"
 fi
 echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exit code 0"
+
+# 3. A compositor that holds every window full screen (weston's kiosk shell):
+# the window asks for the normal state a few times, then lets it be, and
+# lives on.
+kill "$weston_pid" 2>/dev/null || true
+wait "$weston_pid" 2>/dev/null || true
+weston --backend=headless-backend.so --shell=kiosk-shell.so --socket=welmiar-kiosk \
+  --idle-time=0 --log="$work/kiosk.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$work/welmiar-kiosk" ] && break
+  sleep 0.1
+done
+[ -S "$work/welmiar-kiosk" ] || fail "weston (kiosk) did not start: $(cat "$work/kiosk.log")"
+WAYLAND_DISPLAY=welmiar-kiosk WAYLAND_DEBUG=client "$program" >"$work/app-kiosk.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do
+  grep -q 'unset_fullscreen' "$work/app-kiosk.log" && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+# Long enough for many more requests, were the window still asking.
+sleep 2
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended under the kiosk shell: $(grep -v '^\[' "$work/app-kiosk.log")"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+asks=$(grep -c 'xdg_toplevel@[0-9]*\.unset_fullscreen' "$work/app-kiosk.log" || true)
+[ "$asks" -ge 1 ] && [ "$asks" -le 3 ] || fail "normal state asked for $asks times under the kiosk shell"
+echo "wayland_e2e: held full screen by the compositor, asked back $asks times, then left alone"
