@@ -26,16 +26,24 @@ fail() {
   exit 1
 }
 
+# start_weston SOCKET [WESTON OPTION...]: a headless compositor on SOCKET in
+# the runtime directory, its log in SOCKET.log there.
+start_weston() {
+  local socket=$1
+  shift
+  weston --backend=headless-backend.so --socket="$socket" --idle-time=0 "$@" \
+    --log="$work/$socket.log" >/dev/null 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$work/$socket" ] && return 0
+    sleep 0.1
+  done
+  fail "weston did not start: $(cat "$work/$socket.log")"
+}
+
 export XDG_RUNTIME_DIR=$work
 unset DISPLAY QT_QPA_PLATFORM
-weston --backend=headless-backend.so --socket=welmiar-test --idle-time=0 \
-  --log="$work/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$work/welmiar-test" ] && break
-  sleep 0.1
-done
-[ -S "$work/welmiar-test" ] || fail "weston did not start: $(cat "$work/weston.log")"
+start_weston welmiar-test
 export WAYLAND_DISPLAY=welmiar-test
 
 # 1. The real program.
@@ -61,8 +69,8 @@ echo "wayland_e2e: native window, app id welmiar, title Welmiar, fixed size ($mi
 status=0
 QT_QPA_PLATFORM=wayland timeout 60 "$driver" >"$work/driver.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "wayland_window ended with $status: $(cat "$work/driver.log")"
-if grep -q 'error in client communication' "$work/weston.log"; then
-  fail "the compositor cut a client off: $(cat "$work/weston.log")"
+if grep -q 'error in client communication' "$work/welmiar-test.log"; then
+  fail "the compositor cut a client off: $(cat "$work/welmiar-test.log")"
 fi
 echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exit code 0"
 
@@ -71,14 +79,7 @@ echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exi
 # lives on.
 kill "$weston_pid" 2>/dev/null || true
 wait "$weston_pid" 2>/dev/null || true
-weston --backend=headless-backend.so --shell=kiosk-shell.so --socket=welmiar-kiosk \
-  --idle-time=0 --log="$work/kiosk.log" >/dev/null 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$work/welmiar-kiosk" ] && break
-  sleep 0.1
-done
-[ -S "$work/welmiar-kiosk" ] || fail "weston (kiosk) did not start: $(cat "$work/kiosk.log")"
+start_weston welmiar-kiosk --shell=kiosk-shell.so
 WAYLAND_DISPLAY=welmiar-kiosk WAYLAND_DEBUG=client "$program" >"$work/app-kiosk.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do
