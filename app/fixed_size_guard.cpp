@@ -32,13 +32,21 @@ FixedSizeGuard::FixedSizeGuard(QWidget* window)
 
 void FixedSizeGuard::stateChanged(Qt::WindowStates states) {
   if (!(states & kFilling)) return;
-  // Back in a filling state after the normal one was asked for: the
-  // compositor refused (a kiosk holds every window full screen).
-  if (m_normalAsked && !acceptRefusal()) return;
   if ((states & Qt::WindowMaximized) && !m_released) {
     m_released = true;
     m_window->setMinimumSize(0, 0);
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  // Put back into a filling state right after the normal one was asked for:
+  // the compositor refused (a kiosk holds every window full screen).  After
+  // a few refusals in a row the window is left as the compositor puts it.
+  const bool refused = m_normalAsked && m_sinceAsked.isValid() &&
+                       m_sinceAsked.elapsed() < kRefusalWindowMs;
+  m_refusals = refused ? m_refusals + 1 : 0;
+  if (m_refusals >= kAsks) {
+    m_askNormal.stop();
+    m_giveUp.stop();
+    return;
   }
   m_askNormal.start();
   m_giveUp.start();
@@ -48,6 +56,7 @@ void FixedSizeGuard::askForNormalState() {
   QWindow* handle = m_window->windowHandle();
   if (!(handle->windowStates() & kFilling)) return;
   m_normalAsked = true;
+  m_sinceAsked.start();
   handle->setWindowStates(Qt::WindowNoState);
 }
 
@@ -65,22 +74,12 @@ void FixedSizeGuard::giveUp() {
   // The size limits come back only once the compositor no longer holds the
   // window maximised.
   if (m_window->windowHandle()->windowStates() & Qt::WindowMaximized) {
-    if (!acceptRefusal()) return;
+    if (++m_refusals >= kAsks) return;
     m_askNormal.start();
     m_giveUp.start();
     return;
   }
   restore();
-}
-
-bool FixedSizeGuard::acceptRefusal() {
-  if (++m_refusals < kAsks) return true;
-  // The compositor insists: the window stays as it is put, maximised
-  // without its size limits, or full screen at its own size.  Its fixed size
-  // comes back when the compositor lets it go (see eventFilter).
-  m_askNormal.stop();
-  m_giveUp.stop();
-  return false;
 }
 
 void FixedSizeGuard::restore() {

@@ -4,6 +4,7 @@
 // it or make it full screen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
 #include <QTimer>
@@ -37,17 +38,15 @@ class FixedSizeGuard : public QObject {
   void askForNormalState();
   void giveUp();
   void restore();
-  // Counts a refusal of the normal state; false once the compositor has
-  // refused often enough that the guard stops asking.
-  bool acceptRefusal();
-
-  static constexpr int kAsks = 3;
+  static constexpr int kAsks = 3;                 // normal state asked for at most
+  static constexpr qint64 kRefusalWindowMs = 1000;  // a filling state this soon refuses
 
   QWidget* m_window;
   QSize m_size;
   bool m_released = false;
   bool m_normalAsked = false;
   int m_refusals = 0;
+  QElapsedTimer m_sinceAsked;
   QTimer m_askNormal;
   QTimer m_giveUp;  // a compositor that never answers
 };
