@@ -41,22 +41,33 @@ start_weston() {
   fail "weston did not start: $(cat "$work/$socket.log")"
 }
 
+# start_program LOG PATTERN: the real program on $WAYLAND_DISPLAY, its
+# protocol traffic in LOG; returns once PATTERN shows there or it has ended.
+start_program() {
+  WAYLAND_DEBUG=client "$program" >"$1" 2>&1 &
+  app_pid=$!
+  for _ in $(seq 100); do
+    grep -q "$2" "$1" && return 0
+    kill -0 "$app_pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+}
+
+# stop_program LOG: ends the program, which must still be running.
+stop_program() {
+  kill "$app_pid" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$1")"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+}
+
 export XDG_RUNTIME_DIR=$work
 unset DISPLAY QT_QPA_PLATFORM
 start_weston welmiar-test
 export WAYLAND_DISPLAY=welmiar-test
 
 # 1. The real program.
-WAYLAND_DEBUG=client "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
-  grep -q 'set_window_geometry' "$work/app.log" && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill "$app_pid" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/app.log")"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+start_program "$work/app.log" 'set_window_geometry'
+stop_program "$work/app.log"
 requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/app.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
 [ "$(requests set_app_id)" = '"welmiar"' ] || fail "app id is $(requests set_app_id)"
 [ "$(requests set_title)" = '"Welmiar"' ] || fail "title is $(requests set_title)"
@@ -80,19 +91,10 @@ echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exi
 kill "$weston_pid" 2>/dev/null || true
 wait "$weston_pid" 2>/dev/null || true
 start_weston welmiar-kiosk --shell=kiosk-shell.so
-WAYLAND_DISPLAY=welmiar-kiosk WAYLAND_DEBUG=client "$program" >"$work/app-kiosk.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
-  grep -q 'unset_fullscreen' "$work/app-kiosk.log" && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
+WAYLAND_DISPLAY=welmiar-kiosk start_program "$work/app-kiosk.log" 'unset_fullscreen'
 # Long enough for many more requests, were the window still asking.
 sleep 2
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended under the kiosk shell: $(grep -v '^\[' "$work/app-kiosk.log")"
-kill "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+stop_program "$work/app-kiosk.log"
 asks=$(grep -c 'xdg_toplevel@[0-9]*\.unset_fullscreen' "$work/app-kiosk.log" || true)
 [ "$asks" -ge 1 ] && [ "$asks" -le 3 ] || fail "normal state asked for $asks times under the kiosk shell"
 echo "wayland_e2e: held full screen by the compositor, asked back $asks times, then left alone"
