@@ -28,10 +28,14 @@
 
 namespace {
 
-// The one window font (see window_font.h).  Which family the request lands
-// on is read from the list of families alone; when it is a substitute whose
-// narrowing was measured when the program was built, that figure is used, so
-// nothing is loaded or shaped for it before the first picture.
+// The one window font (see window_font.h).  Which family stands in is read
+// from the list of families alone, and the font names that family outright:
+// asked for a family that is not installed, the font database first looks
+// through the system's whole list of fallback fonts (twice), which is the
+// dearest step of loading the font, and may land on another family than the
+// one whose narrowing was measured.  When the substitute's narrowing was
+// measured when the program was built, that figure is used, so nothing is
+// loaded or shaped for it before the first picture.
 QFont WindowFont() {
   QFont font = welmiar::RequestedWindowFont();
   const QStringList families = QFontDatabase::families();
@@ -39,6 +43,7 @@ QFont WindowFont() {
   int stretch = 0;
   for (const QString& substitute : welmiar::WindowFontSubstitutes()) {
     if (!families.contains(substitute, Qt::CaseInsensitive)) continue;
+    font.setFamily(substitute);
     for (const welmiar::MeasuredFont& measured : welmiar::kMeasuredFonts) {
       if (substitute == QLatin1String(measured.family)) stretch = measured.stretch;
     }

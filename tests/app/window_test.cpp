@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,6 +270,28 @@ class WindowTest : public QObject {
                              : welmiar::NarrowingStretch(requested);
     const int stretch = m_form->font().stretch();
     QCOMPARE(stretch == QFont::AnyStretch ? 100 : stretch, expected);
+  }
+
+  // Where "MS Sans Serif" is missing, the window font names the first
+  // installed substitute itself, so the font drawn is the one whose narrowing
+  // was measured.
+  void windowFontIsTheFirstInstalledSubstitute() {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) {
+      QCOMPARE(m_form->font().family(), QString("MS Sans Serif"));
+      return;
+    }
+    QString substitute;
+    for (const QString& family : welmiar::WindowFontSubstitutes()) {
+      if (installed.contains(family, Qt::CaseInsensitive)) {
+        substitute = family;
+        break;
+      }
+    }
+    if (substitute.isEmpty()) QSKIP("neither the window font nor a substitute is installed");
+    QCOMPARE(m_form->font().family(), substitute);
+    QCOMPARE(QFontInfo(m_form->font()).family(), substitute);
+    QCOMPARE(m_form->font().pixelSize(), 11);
   }
 
   void converterPageAtStart_data() {
