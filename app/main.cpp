@@ -50,10 +50,12 @@ int main(int argc, char* argv[]) {
   // The environment is changed only while the reader is not running: its
   // library reads variables of its own.
   const bool wayland = welmiar::WelmiarApplication::PreferWayland();
+  const bool noSessionBus = welmiar::WelmiarApplication::NameMissingSessionBus();
   FontConfigurationReader fonts;
   welmiar::WelmiarApplication app(argc, argv);
   fonts.wait();
   if (wayland) qunsetenv("QT_QPA_PLATFORM");
+  if (noSessionBus) welmiar::WelmiarApplication::ForgoSessionBus();
   std::unique_ptr<TMainForm> mainForm;
   try {
     welmiar::UseSystemRegionalSettings();

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running under a display-less test machine, screenshots, fonts
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core strace
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
   # hardening: fuzzers and sanitizers, memory checks
