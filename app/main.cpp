@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
   welmiar::WelmiarApplication app(argc, argv);
   fonts.wait();
   if (wayland) qunsetenv("QT_QPA_PLATFORM");
-  if (noSessionBus) welmiar::WelmiarApplication::ForgoSessionBus();
+  if (noSessionBus) welmiar::WelmiarApplication::FinishSessionBusLookUp();
   std::unique_ptr<TMainForm> mainForm;
   try {
     welmiar::UseSystemRegionalSettings();

@@ -68,7 +68,7 @@ bool WelmiarApplication::NameMissingSessionBus() {
   return qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(socket));
 }
 
-void WelmiarApplication::ForgoSessionBus() {
+void WelmiarApplication::FinishSessionBusLookUp() {
   QAccessible::isActive();
   qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

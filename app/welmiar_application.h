@@ -26,19 +26,18 @@ class WelmiarApplication : public QApplication {
   // Called before the application object exists.  Qt's accessibility looks
   // for the session bus when it is first asked.  Where the session names no
   // bus and its runtime folder holds none, libdbus would fork the whole
-  // program to start dbus-launch, the one helper that could find one; when
-  // dbus-launch is not installed that can only fail, and the fork alone
-  // costs the start several milliseconds.  Then the bus address is set to
-  // the missing socket, so that the look-up fails at once, as it would have
-  // in the end.  Returns true when it set DBUS_SESSION_BUS_ADDRESS; the caller
-  // has the look-up done (ForgoSessionBus) once the application object
-  // exists.
+  // program to run dbus-launch, the one helper that could find one; when
+  // dbus-launch is not installed that can only fail, and the fork costs the
+  // start several milliseconds.  In that case the bus address is set to the
+  // missing socket, so the look-up fails at once, as it would in the end.
+  // Returns true when it set DBUS_SESSION_BUS_ADDRESS; the caller then calls
+  // FinishSessionBusLookUp once the application object exists.
   static bool NameMissingSessionBus();
 
-  // Has Qt's accessibility look for the session bus now, then takes back
-  // the address NameMissingSessionBus set, so that programs started from the
+  // Has Qt's accessibility look for the session bus now, then takes back the
+  // address NameMissingSessionBus set, so that programs started from the
   // window do not inherit it.
-  static void ForgoSessionBus();
+  static void FinishSessionBusLookUp();
 
   // Every handler catches its own exceptions; this is the safety net for one
   // that would otherwise cross Qt's event loop and end the program.  It is
