@@ -9,30 +9,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "app/accessibility.h"
 #include "app/error_box.h"
 
 namespace welmiar {
-namespace {
-
-// A path as a value in a D-Bus address: every byte but a few plain ones is
-// written as %XX.
-QByteArray BusAddressValue(const QString& path) {
-  QByteArray value;
-  const QByteArray plain = QByteArrayLiteral("-_/.\\*");
-  for (const char c : QFile::encodeName(path)) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-        plain.contains(c)) {
-      value += c;
-    } else {
-      value += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-    }
-  }
-  return value;
-}
-
-}  // namespace
 
 WelmiarApplication::WelmiarApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The lists' type-ahead: keys less than half a second apart extend the
@@ -65,7 +47,10 @@ bool WelmiarApplication::NameMissingSessionBus() {
   // libdbus runs it from its own folder first, then from the search path.
   if (QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable()) return false;
   if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) return false;
-  return qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + BusAddressValue(socket));
+  // In an address every byte of the path but [-0-9A-Za-z_/.\*] is written
+  // as %XX.
+  const QByteArray path = QUrl::toPercentEncoding(QFile::encodeName(socket), "/\\*", "~");
+  return qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
 }
 
 void WelmiarApplication::FinishSessionBusLookUp() {
