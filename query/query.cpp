@@ -9,7 +9,6 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/utf8.h"
-#include "query/aliases.h"
 #include "tables/pages.h"
 
 namespace welmiar::query {
@@ -29,10 +28,10 @@ int MostWords() {
   static const int most = [] {
     int n = 1;
     for (const PageDescription& page : ConverterPages()) {
-      for (const char* unit : page.units) n = std::max(n, WordCount(unit));
-    }
-    for (const PageAliases& table : AliasTables()) {
-      for (const Alias& alias : table.aliases) n = std::max(n, WordCount(alias.name));
+      for (const Unit& unit : page.quantity->units) {
+        n = std::max(n, WordCount(unit.entry));
+        for (const std::string_view name : OtherNames(unit)) n = std::max(n, WordCount(name));
+      }
     }
     return n;
   }();

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "query/aliases.h"
 #include "tables/pages.h"
 
 namespace welmiar::query {
@@ -55,16 +54,12 @@ class NameIndex {
         m_prefixes.push_back({FoldName(name), {p, i}});
       }
     }
-    for (const PageAliases& table : AliasTables()) {
-      for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
-        if (std::strcmp(pages[p].caption, table.caption) != 0) continue;
-        for (const Alias& alias : table.aliases) {
-          for (int i = 0; i < static_cast<int>(pages[p].units.size()); ++i) {
-            if (std::strcmp(pages[p].units[i], alias.unit) != 0) continue;
-            Add(m_alias[alias.name], {p, i});
-            Add(m_foldedAlias[FoldName(alias.name)], {p, i});
-            break;
-          }
+    for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
+      const auto units = pages[p].quantity->units;
+      for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+        for (const std::string_view name : OtherNames(units[i])) {
+          Add(m_alias[std::string(name)], {p, i});
+          Add(m_foldedAlias[FoldName(name)], {p, i});
         }
       }
     }

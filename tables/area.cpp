@@ -6,16 +6,27 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kAreaEntries[] = {
-    "ar",
-    "centymetr kwadratowy",
-    "hektar",
-    "kilometr kwadratowy",
-    "metr kwadratowy",
-    "milimetr kwadratowy",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kAreaUnits[] = {
+    {"ar", "a|are",
+     {"ar", "ary", "arów", "ara"}},
+    {"centymetr kwadratowy", "cm²|cm2",
+     {"centymetr kwadratowy", "centymetry kwadratowe", "centymetrów kwadratowych", "centymetra kwadratowego"}},
+    {"hektar", "ha|hectare|hectares",
+     {"hektar", "hektary", "hektarów", "hektara"}},
+    {"kilometr kwadratowy", "km²|km2",
+     {"kilometr kwadratowy", "kilometry kwadratowe", "kilometrów kwadratowych", "kilometra kwadratowego"}},
+    {"metr kwadratowy", "m²|m2",
+     {"metr kwadratowy", "metry kwadratowe", "metrów kwadratowych", "metra kwadratowego"}},
+    {"milimetr kwadratowy", "mm²|mm2",
+     {"milimetr kwadratowy", "milimetry kwadratowe", "milimetrów kwadratowych", "milimetra kwadratowego"}},
 };
-const UnitList kAreaUnits{kAreaEntries};
+// clang-format on
+constexpr auto kAreaEntries = EntriesOf(kAreaUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kAreaRows[] = {
@@ -51,6 +62,13 @@ constexpr ConversionRow kAreaRows[] = {
     {"milimetr kwadratowy", "metr kwadratowy", Op::Divide, 1000000},
 };
 
-const ConversionTable kAreaTable{kAreaRows};
+const Quantity kArea{
+    .caption = "Powierzchnia",
+    .units = kAreaUnits,
+    .entries = kAreaEntries,
+    .firstStart = "ar",
+    .secondStart = "ar",
+    .table = kAreaRows,
+};
 
 }  // namespace welmiar

@@ -6,11 +6,29 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kDataSizeEntries[] = {
-    "bit", "bajt", "kilobajt", "megabajt", "gigabajt", "kilobit", "megabit",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kDataSizeUnits[] = {
+    {"bit", "b|bits",
+     {"bit", "bity", "bitów", "bita"}},
+    {"bajt", "B|byte|bytes",
+     {"bajt", "bajty", "bajtów", "bajta"}},
+    {"kilobajt", "kB|KiB|kilobyte",
+     {"kilobajt", "kilobajty", "kilobajtów", "kilobajta"}},
+    {"megabajt", "MB|MiB|megabyte",
+     {"megabajt", "megabajty", "megabajtów", "megabajta"}},
+    {"gigabajt", "GB|GiB|gigabyte",
+     {"gigabajt", "gigabajty", "gigabajtów", "gigabajta"}},
+    {"kilobit", "kb|kbit",
+     {"kilobit", "kilobity", "kilobitów", "kilobita"}},
+    {"megabit", "Mb|Mbit",
+     {"megabit", "megabity", "megabitów", "megabita"}},
 };
-const UnitList kDataSizeUnits{kDataSizeEntries};
+// clang-format on
+constexpr auto kDataSizeEntries = EntriesOf(kDataSizeUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kDataSizeRows[] = {
@@ -58,6 +76,13 @@ constexpr ConversionRow kDataSizeRows[] = {
     {"gigabajt", "megabit", Op::Multiply, 8192},
 };
 
-const ConversionTable kDataSizeTable{kDataSizeRows};
+const Quantity kDataSize{
+    .caption = "Komputerowe",
+    .units = kDataSizeUnits,
+    .entries = kDataSizeEntries,
+    .firstStart = "bit",
+    .secondStart = "bajt",
+    .table = kDataSizeRows,
+};
 
 }  // namespace welmiar

@@ -5,13 +5,21 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kEnergyEntries[] = {
-    "dżul",
-    "kilokaloria",
-    "kilowatogodzina",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kEnergyUnits[] = {
+    {"dżul", "J|joule|joules",
+     {"dżul", "dżule", "dżuli", "dżula"}},
+    {"kilokaloria", "kcal|kilocalorie|kilocalories",
+     {"kilokaloria", "kilokalorie", "kilokalorii", "kilokalorii"}},
+    {"kilowatogodzina", "kWh|kilowatt-hour|kilowatt hour",
+     {"kilowatogodzina", "kilowatogodziny", "kilowatogodzin", "kilowatogodziny"}},
 };
-const UnitList kEnergyUnits{kEnergyEntries};
+// clang-format on
+constexpr auto kEnergyEntries = EntriesOf(kEnergyUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kEnergyRows[] = {
@@ -24,6 +32,13 @@ constexpr ConversionRow kEnergyRows[] = {
     {"kilowatogodzina", "kilokaloria", Op::Multiply, 860.00955566173},
 };
 
-const ConversionTable kEnergyTable{kEnergyRows};
+const Quantity kEnergy{
+    .caption = "Energia",
+    .units = kEnergyUnits,
+    .entries = kEnergyEntries,
+    .firstStart = "dżul",
+    .secondStart = "dżul",
+    .table = kEnergyRows,
+};
 
 }  // namespace welmiar

@@ -6,11 +6,31 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kLengthEntries[] = {
-    "cal", "centymetr", "decymetr", "kilometr", "metr", "mila lądowa", "milimetr", "stopa",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kLengthUnits[] = {
+    {"cal", "in|inch|inches",
+     {"cal", "cale", "cali", "cala"}},
+    {"centymetr", "cm|centimetre|centimeter",
+     {"centymetr", "centymetry", "centymetrów", "centymetra"}},
+    {"decymetr", "dm|decimetre|decimeter",
+     {"decymetr", "decymetry", "decymetrów", "decymetra"}},
+    {"kilometr", "km|kilometre|kilometer",
+     {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+    {"metr", "m|metre|meter",
+     {"metr", "metry", "metrów", "metra"}},
+    {"mila lądowa", "mi|mile|miles",
+     {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej"}},
+    {"milimetr", "mm|millimetre|millimeter",
+     {"milimetr", "milimetry", "milimetrów", "milimetra"}},
+    {"stopa", "ft|foot|feet",
+     {"stopa", "stopy", "stóp", "stopy"}},
 };
-const UnitList kLengthUnits{kLengthEntries};
+// clang-format on
+constexpr auto kLengthEntries = EntriesOf(kLengthUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kLengthRows[] = {
@@ -75,6 +95,13 @@ constexpr ConversionRow kLengthRows[] = {
     {"stopa", "milimetr", Op::Multiply, 304.8},
 };
 
-const ConversionTable kLengthTable{kLengthRows};
+const Quantity kLength{
+    .caption = "Długość",
+    .units = kLengthUnits,
+    .entries = kLengthEntries,
+    .firstStart = "metr",
+    .secondStart = "metr",
+    .table = kLengthRows,
+};
 
 }  // namespace welmiar

@@ -7,11 +7,25 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kMassEntries[] = {
-    "gram", "funt", "kilogram", "tona", "uncja",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kMassUnits[] = {
+    {"gram", "g|grams",
+     {"gram", "gramy", "gramów", "grama"}},
+    {"funt", "lb|lbs|pound|pounds",
+     {"funt", "funty", "funtów", "funta"}},
+    {"kilogram", "kg|kilograms",
+     {"kilogram", "kilogramy", "kilogramów", "kilograma"}},
+    {"tona", "t|tonne|tonnes",
+     {"tona", "tony", "ton", "tony"}},
+    {"uncja", "oz|ounce|ounces",
+     {"uncja", "uncje", "uncji", "uncji"}},
 };
-const UnitList kMassUnits{kMassEntries};
+// clang-format on
+constexpr auto kMassEntries = EntriesOf(kMassUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kMassRows[] = {
@@ -40,6 +54,13 @@ constexpr ConversionRow kMassRows[] = {
     {"uncja", "tona", Op::Divide, 35273.9533953473},
 };
 
-const ConversionTable kMassTable{kMassRows};
+const Quantity kMass{
+    .caption = "Masa",
+    .units = kMassUnits,
+    .entries = kMassEntries,
+    .firstStart = "gram",
+    .secondStart = "gram",
+    .table = kMassRows,
+};
 
 }  // namespace welmiar

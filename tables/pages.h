@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten converter pages as data: everything the window needs to build a
-// page and everything the procedure needs to convert on it.
+// The ten quantities and their converter pages as data: everything the
+// window needs to build a page, everything the procedure needs to convert on
+// it, and every name a unit goes by.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/conversion.h"
 
@@ -14,11 +18,62 @@ namespace welmiar {
 // The entries of a page's unit lists, in order (UTF-8).
 using UnitList = std::span<const char* const>;
 
-// One converter page.  pages.cpp names every field it fills in, so that two
-// swapped names stand out.
-struct PageDescription {
-  const char* caption;  // tab caption, e.g. "Długość"
-  // Object names of the page's controls, as the window names them.
+// The Polish forms of a unit's name that a sentence about an amount needs:
+// "1 metr", "2 metry", "5 metrów", "2,5 metra".
+struct UnitForms {
+  const char* nominativeSingular;
+  const char* nominativePlural;
+  const char* genitivePlural;
+  const char* genitiveSingular;
+};
+
+// One unit of a quantity.
+struct Unit {
+  const char* entry;  // the list entry, exactly as both lists show it
+  // The symbols and English names a typed query may use instead of the
+  // entry, separated by '|' ("mi|mile|miles"); letter case matters ("MB" is
+  // not "Mb").  Empty when there are none.
+  const char* otherNames;
+  UnitForms forms;
+};
+
+// The other names of `unit`, in the order written: "in|inch" -> {"in", "inch"}.
+std::vector<std::string_view> OtherNames(const Unit& unit);
+
+// The entries of `units` in the same order, worked out when compiling, so
+// that a quantity writes each entry once.
+template <std::size_t N>
+constexpr std::array<const char*, N> EntriesOf(const Unit (&units)[N]) {
+  std::array<const char*, N> entries{};
+  for (std::size_t i = 0; i < N; ++i) entries[i] = units[i].entry;
+  return entries;
+}
+
+// One quantity, one file each (tables/<quantity>.cpp): all there is to know
+// about its units.
+struct Quantity {
+  const char* caption;          // the page's tab caption, e.g. "Długość"
+  std::span<const Unit> units;  // in list order
+  UnitList entries;             // the units' entries, in list order
+  // The entries the two lists show at start, by name.
+  const char* firstStart;
+  const char* secondStart;
+  ConversionTable table;
+};
+
+extern const Quantity kLength;
+extern const Quantity kMass;
+extern const Quantity kEnergy;
+extern const Quantity kPower;
+extern const Quantity kTime;
+extern const Quantity kSpeed;
+extern const Quantity kArea;
+extern const Quantity kDataSize;
+extern const Quantity kPressure;
+extern const Quantity kVolume;
+
+// Object names of a page's controls, as the window names them.
+struct PageControls {
   const char* tabSheet;
   const char* panel;
   const char* firstList;
@@ -34,35 +89,24 @@ struct PageDescription {
   const char* secondLabel;
   const char* valueLabel;
   const char* resultLabel;
-  UnitList units;  // entries of both lists, in order
-  int firstStart;  // selected entries at start
+};
+
+// One converter page: its controls and a quantity, with the quantity's
+// facts in the form the window and the procedure use them.
+struct PageDescription : PageControls {
+  const Quantity* quantity;
+  const char* caption;  // the quantity's caption
+  UnitList units;       // entries of both lists, in order
+  int firstStart;       // positions of the entries selected at start
   int secondStart;
   ConversionTable table;
 };
 
+// The page of `quantity` with the controls `controls`.  A start selection
+// that names no entry selects nothing (-1).
+PageDescription DescribePage(const Quantity& quantity, const PageControls& controls);
+
 // The ten converter pages in tab order (the About tab comes before them).
 std::span<const PageDescription> ConverterPages();
-
-// The quantities, one file each: the unit list and the conversion table.
-extern const UnitList kLengthUnits;
-extern const ConversionTable kLengthTable;
-extern const UnitList kMassUnits;
-extern const ConversionTable kMassTable;
-extern const UnitList kEnergyUnits;
-extern const ConversionTable kEnergyTable;
-extern const UnitList kPowerUnits;
-extern const ConversionTable kPowerTable;
-extern const UnitList kTimeUnits;
-extern const ConversionTable kTimeTable;
-extern const UnitList kSpeedUnits;
-extern const ConversionTable kSpeedTable;
-extern const UnitList kAreaUnits;
-extern const ConversionTable kAreaTable;
-extern const UnitList kDataSizeUnits;
-extern const ConversionTable kDataSizeTable;
-extern const UnitList kPressureUnits;
-extern const ConversionTable kPressureTable;
-extern const UnitList kVolumeUnits;
-extern const ConversionTable kVolumeTable;
 
 }  // namespace welmiar

@@ -6,13 +6,21 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kPowerEntries[] = {
-    "wat",
-    "kilokaloria na sekundę",
-    "koń mechaniczny",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kPowerUnits[] = {
+    {"wat", "W|watt|watts",
+     {"wat", "waty", "watów", "wata"}},
+    {"kilokaloria na sekundę", "kcal/s",
+     {"kilokaloria na sekundę", "kilokalorie na sekundę", "kilokalorii na sekundę", "kilokalorii na sekundę"}},
+    {"koń mechaniczny", "KM|hp|horsepower",
+     {"koń mechaniczny", "konie mechaniczne", "koni mechanicznych", "konia mechanicznego"}},
 };
-const UnitList kPowerUnits{kPowerEntries};
+// clang-format on
+constexpr auto kPowerEntries = EntriesOf(kPowerUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPowerRows[] = {
@@ -25,6 +33,13 @@ constexpr ConversionRow kPowerRows[] = {
     {"kilokaloria na sekundę", "koń mechaniczny", Op::Multiply, 5.69241229262986},
 };
 
-const ConversionTable kPowerTable{kPowerRows};
+const Quantity kPower{
+    .caption = "Moc",
+    .units = kPowerUnits,
+    .entries = kPowerEntries,
+    .firstStart = "wat",
+    .secondStart = "wat",
+    .table = kPowerRows,
+};
 
 }  // namespace welmiar

@@ -6,11 +6,27 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kPressureEntries[] = {
-    "atmosfera", "bar", "hektopascal", "pascal", "kilopascal", "milimetry słupa rtęci",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kPressureUnits[] = {
+    {"atmosfera", "atm|atmosphere",
+     {"atmosfera", "atmosfery", "atmosfer", "atmosfery"}},
+    {"bar", "",
+     {"bar", "bary", "barów", "bara"}},
+    {"hektopascal", "hPa|hectopascal",
+     {"hektopascal", "hektopascale", "hektopascali", "hektopascala"}},
+    {"pascal", "Pa",
+     {"pascal", "pascale", "pascali", "pascala"}},
+    {"kilopascal", "kPa",
+     {"kilopascal", "kilopascale", "kilopascali", "kilopascala"}},
+    {"milimetry słupa rtęci", "mmHg",
+     {"milimetr słupa rtęci", "milimetry słupa rtęci", "milimetrów słupa rtęci", "milimetra słupa rtęci"}},
 };
-const UnitList kPressureUnits{kPressureEntries};
+// clang-format on
+constexpr auto kPressureEntries = EntriesOf(kPressureUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPressureRows[] = {
@@ -47,6 +63,13 @@ constexpr ConversionRow kPressureRows[] = {
     {"pascal", "milimetry słupa rtęci", Op::Divide, 133.333333333333},
 };
 
-const ConversionTable kPressureTable{kPressureRows};
+const Quantity kPressure{
+    .caption = "Ciśnienie",
+    .units = kPressureUnits,
+    .entries = kPressureEntries,
+    .firstStart = "pascal",
+    .secondStart = "pascal",
+    .table = kPressureRows,
+};
 
 }  // namespace welmiar

@@ -8,12 +8,27 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kSpeedEntries[] = {
-    "kilometr na godzinę", "metr na sekundę", "mila na godzinę", "węzeł", "mach",
-    "prędkość światła",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kSpeedUnits[] = {
+    {"kilometr na godzinę", "km/h|kph",
+     {"kilometr na godzinę", "kilometry na godzinę", "kilometrów na godzinę", "kilometra na godzinę"}},
+    {"metr na sekundę", "m/s",
+     {"metr na sekundę", "metry na sekundę", "metrów na sekundę", "metra na sekundę"}},
+    {"mila na godzinę", "mph",
+     {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
+    {"węzeł", "kn|kt|knot|knots",
+     {"węzeł", "węzły", "węzłów", "węzła"}},
+    {"mach", "Ma",
+     {"mach", "machy", "machów", "macha"}},
+    {"prędkość światła", "c|speed of light",
+     {"prędkość światła", "prędkości światła", "prędkości światła", "prędkości światła"}},
 };
-const UnitList kSpeedUnits{kSpeedEntries};
+// clang-format on
+constexpr auto kSpeedEntries = EntriesOf(kSpeedUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kSpeedRows[] = {
@@ -50,6 +65,13 @@ constexpr ConversionRow kSpeedRows[] = {
     {"mach", "prędkość światła", Op::Divide, 881741.176470588},
 };
 
-const ConversionTable kSpeedTable{kSpeedRows};
+const Quantity kSpeed{
+    .caption = "Prędkość",
+    .units = kSpeedUnits,
+    .entries = kSpeedEntries,
+    .firstStart = "kilometr na godzinę",
+    .secondStart = "kilometr na godzinę",
+    .table = kSpeedRows,
+};
 
 }  // namespace welmiar

@@ -6,14 +6,23 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kTimeEntries[] = {
-    "sekunda",
-    "minuta",
-    "godzina",
-    "doba",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kTimeUnits[] = {
+    {"sekunda", "s|sec|second|seconds",
+     {"sekunda", "sekundy", "sekund", "sekundy"}},
+    {"minuta", "min|minute|minutes",
+     {"minuta", "minuty", "minut", "minuty"}},
+    {"godzina", "h|hour|hours",
+     {"godzina", "godziny", "godzin", "godziny"}},
+    {"doba", "d|day|days",
+     {"doba", "doby", "dób", "doby"}},
 };
-const UnitList kTimeUnits{kTimeEntries};
+// clang-format on
+constexpr auto kTimeEntries = EntriesOf(kTimeUnits);
 
 // In the order the conversion procedure tests the rows, one row a line.
 // clang-format off
@@ -33,6 +42,13 @@ constexpr ConversionRow kTimeRows[] = {
 };
 // clang-format on
 
-const ConversionTable kTimeTable{kTimeRows};
+const Quantity kTime{
+    .caption = "Czas",
+    .units = kTimeUnits,
+    .entries = kTimeEntries,
+    .firstStart = "sekunda",
+    .secondStart = "sekunda",
+    .table = kTimeRows,
+};
 
 }  // namespace welmiar

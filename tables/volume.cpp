@@ -5,11 +5,27 @@
 
 namespace welmiar {
 
-// Both unit lists hold these entries, in this order.
-constexpr const char* kVolumeEntries[] = {
-    "centymetr sześcienny", "decymetr sześcienny", "galon", "litr", "metr sześcienny", "mililitr",
+// The units in list order: the entry both lists show, the symbols and
+// English names a typed query may use, and the Polish forms a sentence
+// about an amount needs (nominative singular and plural, genitive plural
+// and singular).
+// clang-format off
+constexpr Unit kVolumeUnits[] = {
+    {"centymetr sześcienny", "cm³|cm3|ccm",
+     {"centymetr sześcienny", "centymetry sześcienne", "centymetrów sześciennych", "centymetra sześciennego"}},
+    {"decymetr sześcienny", "dm³|dm3",
+     {"decymetr sześcienny", "decymetry sześcienne", "decymetrów sześciennych", "decymetra sześciennego"}},
+    {"galon", "gal|gallon|gallons",
+     {"galon", "galony", "galonów", "galona"}},
+    {"litr", "l|L|litre|liter",
+     {"litr", "litry", "litrów", "litra"}},
+    {"metr sześcienny", "m³|m3",
+     {"metr sześcienny", "metry sześcienne", "metrów sześciennych", "metra sześciennego"}},
+    {"mililitr", "ml|mL|millilitre|milliliter",
+     {"mililitr", "mililitry", "mililitrów", "mililitra"}},
 };
-const UnitList kVolumeUnits{kVolumeEntries};
+// clang-format on
+constexpr auto kVolumeEntries = EntriesOf(kVolumeUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kVolumeRows[] = {
@@ -46,6 +62,13 @@ constexpr ConversionRow kVolumeRows[] = {
     {"mililitr", "metr sześcienny", Op::Divide, 1000000},
 };
 
-const ConversionTable kVolumeTable{kVolumeRows};
+const Quantity kVolume{
+    .caption = "Objętość",
+    .units = kVolumeUnits,
+    .entries = kVolumeEntries,
+    .firstStart = "centymetr sześcienny",
+    .secondStart = "centymetr sześcienny",
+    .table = kVolumeRows,
+};
 
 }  // namespace welmiar

@@ -101,18 +101,36 @@ TEST(Pages, ControlNamesAreNumberedByPageAndUnique) {
   }
 }
 
-TEST(Pages, PageCarriesItsOwnTable) {
-  const ConversionTable tables[] = {kLengthTable,   kMassTable,  kEnergyTable, kPowerTable,
-                                    kTimeTable,     kSpeedTable, kAreaTable,   kDataSizeTable,
-                                    kPressureTable, kVolumeTable};
+TEST(Pages, PageCarriesItsOwnQuantity) {
+  const Quantity* quantities[] = {&kLength, &kMass,     &kEnergy,   &kPower,    &kTime,
+                                  &kSpeed,  &kArea,     &kDataSize, &kPressure, &kVolume};
   const size_t rowCounts[] = {56, 20, 6, 6, 12, 30, 30, 42, 30, 30};
   const auto pages = ConverterPages();
-  ASSERT_EQ(pages.size(), std::size(tables));
+  ASSERT_EQ(pages.size(), std::size(quantities));
   for (size_t i = 0; i < pages.size(); ++i) {
     SCOPED_TRACE(pages[i].caption);
-    EXPECT_EQ(pages[i].table.data(), tables[i].data());
+    EXPECT_EQ(pages[i].quantity, quantities[i]);
+    EXPECT_EQ(pages[i].table.data(), quantities[i]->table.data());
+    EXPECT_EQ(pages[i].units.data(), quantities[i]->entries.data());
     EXPECT_EQ(pages[i].table.size(), rowCounts[i]);
   }
+}
+
+// A start selection names its entry; one that names none selects nothing
+// instead of a wrong unit.
+TEST(Pages, StartSelectionsAreLookedUpByName) {
+  constexpr Unit units[] = {{"jeden", "", {}}, {"dwa", "", {}}};
+  constexpr auto entries = EntriesOf(units);
+  const Quantity quantity{.caption = "Próba",
+                          .units = units,
+                          .entries = entries,
+                          .firstStart = "dwa",
+                          .secondStart = "trzy",
+                          .table = {}};
+  const PageDescription page = DescribePage(quantity, {});
+  EXPECT_EQ(page.firstStart, 1);
+  EXPECT_EQ(page.secondStart, -1);
+  EXPECT_STREQ(page.units[1], "dwa");
 }
 
 // n units give n·(n−1) rows: every ordered pair of two different entries
