@@ -120,9 +120,12 @@ queries=10000
 dbus-run-session -- "$build/bench/welmiar_query_metas" --bus "$build/search/welmiar-search" \
   "$queries" 2>/dev/null
 
-section "Start-up: window program beside the bare Qt window"
+section "Start-up: window program beside the bare Qt window (on a private session bus)"
+# A desktop starts the window with a session bus, which Qt's accessibility
+# asks for at start; every program here gets one of its own, alike.
 if ((smoke)); then
-  python3 "$here/startup.py" --build "$build" --runs 1 --warmup 0 --settle-ms 200 "${peers[@]}"
+  dbus-run-session -- python3 "$here/startup.py" --build "$build" --runs 1 --warmup 0 \
+    --settle-ms 200 "${peers[@]}"
 else
-  python3 "$here/startup.py" --build "$build" "${peers[@]}"
+  dbus-run-session -- python3 "$here/startup.py" --build "$build" "${peers[@]}"
 fi
