@@ -21,7 +21,7 @@ WelmiarApplication::WelmiarApplication(int& argc, char** argv) : QApplication(ar
   // typed prefix, a longer pause starts a new one.
   setKeyboardInputInterval(500);
   // The desktop entry is welmiar.desktop: on Wayland this is the app id.
-  setDesktopFileName(QStringLiteral("welmiar"));
+  setDesktopFileName(QStringLiteral(WELMIAR_DESKTOP_ID));
   if (m_qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&m_qtTexts);

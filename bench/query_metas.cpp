@@ -59,8 +59,8 @@ const char* const kQueries[] = {
     "ustawienia sieci wifi",
 };
 
-constexpr char kBusName[] = "org.example.welmiar.SearchProvider";
-constexpr char kPath[] = "/org/example/welmiar/SearchProvider";
+constexpr char kBusName[] = WELMIAR_SEARCH_BUS_NAME;
+constexpr char kPath[] = WELMIAR_SEARCH_GNOME_PATH;
 constexpr char kInterface[] = "org.gnome.Shell.SearchProvider2";
 
 // One query over the bus: its ids, then the metas of those ids.  Returns the

@@ -8,8 +8,9 @@
 #
 # Usage: bash bench/run.sh [--build DIR] [--no-build] [--smoke] [--peers]
 #   --build DIR  build directory (default: build-bench next to this folder);
-#                unless --no-build, it is configured as a Release build when
-#                needed and the benchmark targets are built first
+#                unless --no-build, it is configured as a Release build with
+#                -DWELMIAR_BENCHMARKS=ON when needed (the benchmarks are off
+#                by default) and the benchmark targets are built first
 #   --smoke      tiny sizes: checks that everything starts and prints figures
 #   --peers      also time the Debian peers of the start-up that are installed
 set -euo pipefail
@@ -26,7 +27,7 @@ while (($#)); do
     --no-build) do_build=0 ;;
     --smoke) smoke=1 ;;
     --peers) peers=(--peers) ;;
-    -h|--help) sed -n '2,12p' "${BASH_SOURCE[0]}"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "${BASH_SOURCE[0]}"; exit 0 ;;
     *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -44,9 +45,16 @@ missing_message="Google Benchmark is not installed (package libbenchmark-dev); $
 
 if ((do_build)); then
   log="$(mktemp)"
-  if ! { [ -f "$build/CMakeCache.txt" ] ||
-         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-           -DWELMIAR_BENCHMARKS=ON; } >"$log" 2>&1; then
+  # The benchmarks are off by default: a new folder is configured with them
+  # on, and an existing one where they are still off is switched on.
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    configure=(cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELMIAR_BENCHMARKS=ON)
+  elif ! grep -q '^WELMIAR_BENCHMARKS:BOOL=ON$' "$build/CMakeCache.txt"; then
+    configure=(cmake -DWELMIAR_BENCHMARKS=ON "$build")
+  else
+    configure=(true)
+  fi
+  if ! "${configure[@]}" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     fail "configuring $build failed"
@@ -61,7 +69,7 @@ if ((do_build)); then
 fi
 if [ ! -x "$build/bench/welmiar_engine_bench" ]; then
   benchmark_missing && fail "$missing_message"
-  fail "$build has no benchmarks; build the welmiar_benchmarks target"
+  fail "$build has no benchmarks; configure it with -DWELMIAR_BENCHMARKS=ON and build the welmiar_benchmarks target"
 fi
 
 section() { printf '\n=== %s ===\n' "$1"; }
@@ -112,9 +120,12 @@ queries=10000
 dbus-run-session -- "$build/bench/welmiar_query_metas" --bus "$build/search/welmiar-search" \
   "$queries" 2>/dev/null
 
-section "Start-up: window program beside the bare Qt window"
+section "Start-up: window program beside the bare Qt window (on a private session bus)"
+# A desktop starts the window with a session bus, which Qt's accessibility
+# asks for at start; every program here gets one of its own, alike.
 if ((smoke)); then
-  python3 "$here/startup.py" --build "$build" --runs 1 --warmup 0 --settle-ms 200 "${peers[@]}"
+  dbus-run-session -- python3 "$here/startup.py" --build "$build" --runs 1 --warmup 0 \
+    --settle-ms 200 "${peers[@]}"
 else
-  python3 "$here/startup.py" --build "$build" "${peers[@]}"
+  dbus-run-session -- python3 "$here/startup.py" --build "$build" "${peers[@]}"
 fi

@@ -12,3 +12,40 @@ set(WELMIAR_BUG_URL "${WELMIAR_HOMEPAGE}/bugs")
 
 # The holder of the rights, as the version texts and the copyright file name it.
 set(WELMIAR_COPYRIGHT "2026 Welmiar developers")
+
+# ---- the program's identity -------------------------------------------------
+# Every name by which the desktop knows the program is set or derived here:
+# the install rules (packaging/), the templates of the installed files and the
+# programs (as compile definitions) all take them from these variables.
+
+# The AppStream component id.  "example.org" is a domain reserved for
+# examples, so the id names no real organisation; it stays lower case because
+# some software centres mishandle capitals in ids.
+set(WELMIAR_APP_ID "org.example.welmiar")
+if(NOT WELMIAR_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Za-z0-9_-]*)+$")
+  message(FATAL_ERROR "WELMIAR_APP_ID '${WELMIAR_APP_ID}' is not a reverse domain name "
+                      "that can serve as a bus name")
+endif()
+set(WELMIAR_METAINFO_FILE "${WELMIAR_APP_ID}.metainfo.xml")
+
+# The window's desktop entry keeps its short name and is tied to the component
+# through <launchable>.  The id without ".desktop" is what the window hands to
+# Qt (on Wayland it is the window's app id).
+set(WELMIAR_DESKTOP_ID "welmiar")
+set(WELMIAR_DESKTOP_FILE "${WELMIAR_DESKTOP_ID}.desktop")
+# The icon's name in the icon theme: the desktop entry, the metadata and the
+# search results name it.
+set(WELMIAR_ICON_NAME "welmiar")
+
+# The search service (welmiar-search): its bus name, the object paths of its
+# two interfaces (the bus name's elements as a path; a path element allows no
+# "-") and the files that tell GNOME Shell and KRunner about it.
+set(WELMIAR_SEARCH_BUS_NAME "${WELMIAR_APP_ID}.SearchProvider")
+string(REPLACE "." "/" _welmiar_path "${WELMIAR_APP_ID}")
+string(REPLACE "-" "_" _welmiar_path "/${_welmiar_path}")
+set(WELMIAR_SEARCH_GNOME_PATH "${_welmiar_path}/SearchProvider")
+set(WELMIAR_SEARCH_KRUNNER_PATH "${_welmiar_path}/KRunner")
+unset(_welmiar_path)
+set(WELMIAR_SEARCH_SERVICE_FILE "${WELMIAR_SEARCH_BUS_NAME}.service")
+set(WELMIAR_SEARCH_PROVIDER_FILE "${WELMIAR_APP_ID}.search-provider.ini")
+set(WELMIAR_KRUNNER_FILE "${WELMIAR_APP_ID}.desktop")

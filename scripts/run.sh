@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+# The benchmarks stay off even where the test command turned them on in build/.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DWELMIAR_BENCHMARKS=OFF
 cmake --build build -j"$(nproc)"
 if [ -x build/app/welmiar ]; then
   exec build/app/welmiar

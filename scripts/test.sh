@@ -12,8 +12,10 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs="$(nproc)"
 
+# The plain build also builds the benchmarks (off by default), so that the
+# bench tests can start each of them once on tiny sizes.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-  -DWELMIAR_WERROR=$werror
+  -DWELMIAR_WERROR=$werror -DWELMIAR_BENCHMARKS=ON
 cmake --build build -j"$jobs"
 # The monkey draws a new seed in each build; both are printed here so that a
 # failing run can be repeated with WELMIAR_MONKEY_SEED=<seed>.

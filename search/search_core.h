@@ -12,7 +12,7 @@
 namespace welmiar::search {
 
 // The icon of every result: the program's icon, by its theme name.
-inline constexpr char kIconName[] = "welmiar";
+inline constexpr char kIconName[] = WELMIAR_ICON_NAME;
 
 // One result for the desktop: "2,5 cal = 6,35 centymetr", the page's caption
 // (and a note when the value's separator was replaced) and the result text.
