@@ -16,6 +16,7 @@
 #include "app/unit_drop_down.h"
 #include "app/up_down.h"
 #include "app/white_panel.h"
+#include "tables/polish_forms.h"
 
 namespace welmiar {
 namespace {
@@ -165,8 +166,18 @@ void ConverterPageWidget::setResultText(const std::string& text) {
 
 void ConverterPageWidget::announceResult() {
   // The result edit rarely has the focus when a conversion ends, and screen
-  // readers speak changes of the focused control only: a notice tells them.
-  m_announcement->announce(QStringLiteral("Wynik: ") + m_result->text());
+  // readers speak changes of the focused control only: a notice tells them,
+  // with the second list's unit in the form the result asks for ("Wynik:
+  // 6,35 centymetra").
+  const QString result = m_result->text();
+  QString notice = QStringLiteral("Wynik: ") + result;
+  const int unit = m_secondList->currentIndex();
+  if (!result.isEmpty() && m_description.quantity != nullptr && unit >= 0 &&
+      static_cast<std::size_t>(unit) < m_description.quantity->units.size()) {
+    notice += QLatin1Char(' ') + QString::fromUtf8(UnitFormFor(
+                                     m_description.quantity->units[unit].forms, ToUtf8(result)));
+  }
+  m_announcement->announce(notice);
 }
 
 void ConverterPageWidget::showCommaNotice() {

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark beside its floor and prints the figures:
 #   engine (Google Benchmark), command-line batch (and GNU units when
-#   installed), compute-click latency, desktop search query to result metas,
-#   start-up under a private Xvfb.
+#   installed), compute-click latency, desktop search query to result metas
+#   (and oversized calls), start-up under a private Xvfb.
 #
 # Usage: bash bench/run.sh [--build DIR] [--no-build] [--smoke] [--peers]
 #   --build DIR  build directory (default: build-bench next to this folder);
@@ -115,10 +115,15 @@ fi
 
 section "Desktop search: query to result metas (in-process, then over a private session bus)"
 queries=10000
-((smoke)) && queries=200
-"$build/bench/welmiar_query_metas" "$queries"
-dbus-run-session -- "$build/bench/welmiar_query_metas" --bus "$build/search/welmiar-search" \
-  "$queries" 2>/dev/null
+search_options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+                --benchmark_color=false)
+if ((smoke)); then
+  queries=200
+  search_options=(--benchmark_min_time=0.001 --benchmark_color=false)
+fi
+"$build/bench/welmiar_query_metas" "${search_options[@]}" "$queries"
+dbus-run-session -- "$build/bench/welmiar_query_metas" "${search_options[@]}" \
+  --bus "$build/search/welmiar-search" "$queries" 2>/dev/null
 
 section "Start-up: window program beside the bare Qt window (on a private session bus)"
 # A desktop starts the window with a session bus, which Qt's accessibility

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/bus_objects.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <utility>
 
@@ -68,22 +70,52 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
   return ResultMetas(identifiers);
 }
 
-void GnomeSearchProvider::ActivateResult(const QString&, const QStringList&, uint) {
+// The identifier is the query itself: the window opens on it and reads it as
+// if it had been typed there.
+void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
   m_activity();
-  m_openWindow();
+  if (identifier.size() > kMaxQueryLength) return;
+  m_openWindow(identifier);
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList&, uint) {
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
   m_activity();
-  m_openWindow();
+  QString query;
+  if (!JoinTerms(terms, query)) query.clear();
+  m_openWindow(query);
 }
 
-KRunnerRunner::KRunnerRunner(WindowOpener openWindow, ActivityHook activity, QObject* parent)
-    : QObject(parent), m_openWindow(std::move(openWindow)), m_activity(std::move(activity)) {}
+Clipboard KlipperClipboard(const QDBusConnection& bus) {
+  static const QString service = QStringLiteral("org.kde.klipper");
+  return {
+      [bus] {
+        QDBusConnectionInterface* daemon = bus.interface();
+        return daemon != nullptr && daemon->isServiceRegistered(service).value();
+      },
+      [bus](const QString& text) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/klipper"), QStringLiteral("org.kde.klipper.klipper"),
+            QStringLiteral("setClipboardContents"));
+        call << text;
+        // Klipper is asked to do it, not started for it; nobody waits.
+        call.setAutoStartService(false);
+        bus.send(call);
+      },
+  };
+}
+
+KRunnerRunner::KRunnerRunner(WindowOpener openWindow, Clipboard clipboard, ActivityHook activity,
+                             QObject* parent)
+    : QObject(parent),
+      m_openWindow(std::move(openWindow)),
+      m_clipboard(std::move(clipboard)),
+      m_activity(std::move(activity)) {}
 
 RemoteActions KRunnerRunner::Actions() {
   m_activity();
-  return {};
+  if (!m_clipboard.available()) return {};
+  return {RemoteAction{QString::fromLatin1(kCopyActionId), QStringLiteral("Kopiuj wynik"),
+                       QStringLiteral("edit-copy")}};
 }
 
 RemoteMatches KRunnerRunner::Match(const QString& query) {
@@ -100,9 +132,17 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
   return {match};
 }
 
-void KRunnerRunner::Run(const QString&, const QString&) {
+void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {
   m_activity();
-  m_openWindow();
+  if (matchId.size() > kMaxQueryLength) return;
+  if (actionId.isEmpty()) {
+    m_openWindow(matchId);
+    return;
+  }
+  if (actionId != QLatin1String(kCopyActionId)) return;
+  // The result text exactly as the window's result edit shows it.
+  Result result;
+  if (Answer(matchId, result) && m_clipboard.available()) m_clipboard.copy(result.resultText);
 }
 
 }  // namespace welmiar::search

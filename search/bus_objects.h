@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,7 +26,8 @@ struct RemoteMatch {
 };
 using RemoteMatches = QList<RemoteMatch>;
 
-// KRunner's action, a(sss) on the bus.  The runner offers none.
+// KRunner's action, a(sss) on the bus: the copy action, where there is a
+// clipboard to copy to.
 struct RemoteAction {
   QString id;
   QString text;
@@ -41,8 +43,10 @@ const QDBusArgument& operator>>(const QDBusArgument& arg, RemoteAction& action);
 // Registers the types above with Qt D-Bus; call before exporting the objects.
 void RegisterBusTypes();
 
-// Opens the converter window; true when it could be started.
-using WindowOpener = std::function<bool()>;
+// Starts the converter window with one argument, a query such as
+// "2,5 cal na cm" that it opens on, or none when the argument is empty;
+// true when it could be started.
+using WindowOpener = std::function<bool(const QString& query)>;
 // Called on every bus call.
 using ActivityHook = std::function<void()>;
 
@@ -57,7 +61,10 @@ class GnomeSearchProvider : public QObject {
   QStringList GetInitialResultSet(const QStringList& terms);
   QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
   QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
+  // Opens the window on the result's conversion.
   void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
+  // Opens the window on the search text, whatever it is; without it when it
+  // is longer than kMaxQueryLength.
   void LaunchSearch(const QStringList& terms, uint timestamp);
 
  private:
@@ -65,20 +72,39 @@ class GnomeSearchProvider : public QObject {
   ActivityHook m_activity;
 };
 
+// The clipboard KRunner's copy action writes to: whether there is one at the
+// moment, and putting a text on it.
+struct Clipboard {
+  std::function<bool()> available;
+  std::function<void(const QString& text)> copy;
+};
+
+// Klipper's, over the session bus `bus`: available while its bus name
+// org.kde.klipper has an owner (one question to the bus); copying calls its
+// setClipboardContents without waiting for the reply.
+Clipboard KlipperClipboard(const QDBusConnection& bus);
+
+// The id of KRunner's copy action.
+inline constexpr char kCopyActionId[] = "copy";
+
 class KRunnerRunner : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
 
  public:
-  KRunnerRunner(WindowOpener openWindow, ActivityHook activity, QObject* parent = nullptr);
+  KRunnerRunner(WindowOpener openWindow, Clipboard clipboard, ActivityHook activity,
+                QObject* parent = nullptr);
 
  public slots:
   welmiar::search::RemoteActions Actions();
   welmiar::search::RemoteMatches Match(const QString& query);
+  // The default action (an empty action id) opens the window on the match's
+  // conversion; the copy action puts its result on the clipboard.
   void Run(const QString& matchId, const QString& actionId);
 
  private:
   WindowOpener m_openWindow;
+  Clipboard m_clipboard;
   ActivityHook m_activity;
 };
 

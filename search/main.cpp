@@ -66,15 +66,18 @@ int main(int argc, char** argv) {
   idle.setInterval(idleMs);
   QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
   const ActivityHook activity = [&idle] { idle.start(); };
-  // The window is started directly, without a shell, and outlives the service.
-  const WindowOpener openWindow = [window] { return QProcess::startDetached(window, {}); };
+  // The window is started directly, without a shell, and outlives the
+  // service; the query is its one argument, whatever characters it holds.
+  const WindowOpener openWindow = [window](const QString& query) {
+    return QProcess::startDetached(window, query.isEmpty() ? QStringList() : QStringList{query});
+  };
 
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     return Error(QStringLiteral("no session bus: ") + bus.lastError().message());
   }
   GnomeSearchProvider gnome(openWindow, activity);
-  KRunnerRunner krunner(openWindow, activity);
+  KRunnerRunner krunner(openWindow, KlipperClipboard(bus), activity);
   if (!bus.registerObject(QStringLiteral(WELMIAR_SEARCH_GNOME_PATH), &gnome,
                           QDBusConnection::ExportAllSlots) ||
       !bus.registerObject(QStringLiteral(WELMIAR_SEARCH_KRUNNER_PATH), &krunner,

@@ -14,25 +14,38 @@ namespace welmiar::search {
 // The icon of every result: the program's icon, by its theme name.
 inline constexpr char kIconName[] = WELMIAR_ICON_NAME;
 
-// One result for the desktop: "2,5 cal = 6,35 centymetr", the page's caption
-// (and a note when the value's separator was replaced) and the result text.
+// Any process in the session may call the service, so the work of one call
+// is bounded: a query (or the terms joined into one) longer than this many
+// characters is answered at once with no result, and of the identifiers
+// handed to GetResultMetas only the first kMaxIdentifiers are looked at.
+// A conversion needs no more than a few dozen characters.
+inline constexpr qsizetype kMaxQueryLength = 256;
+inline constexpr qsizetype kMaxIdentifiers = 64;
+
+// One result for the desktop: "2,5 cala = 6,35 centymetra", the page's
+// caption (and a note when the value's separator was replaced) and the
+// result text.
 struct Result {
   QString id;           // the query itself
-  QString name;         // "2,5 cal = 6,35 centymetr"
+  QString name;         // "2,5 cala = 6,35 centymetra"
   QString description;  // "Długość", or "Długość; wartość 2.5 odczytana jako 2,5"
-  QString resultText;   // "6,35"
+  QString resultText;   // "6,35", as the window's result edit shows it
 };
 
 // The result of a query, or false for anything that is not a conversion with
-// a result (an unknown unit, a value the window cannot read, plain words).
+// a result (an unknown unit, a value the window cannot read, plain words) and
+// for a query longer than kMaxQueryLength.
 bool Answer(const QString& query, Result& result);
 
-// The search terms the shell sends, as one query ("2,5" "cal" "cm").
-QString JoinTerms(const QStringList& terms);
+// The search terms the shell sends, as one query ("2,5" "cal" "cm"); false,
+// without joining them, when that query would be longer than
+// kMaxQueryLength.
+bool JoinTerms(const QStringList& terms, QString& query);
 
 // org.gnome.Shell.SearchProvider2: the ids of the results for the terms (none
 // or one), and the metas of ids (id, name, description, gicon,
-// clipboardText); ids that give no result are left out.
+// clipboardText); ids that give no result are left out, and so is every id
+// after the first kMaxIdentifiers.
 QStringList ResultIds(const QStringList& terms);
 QList<QVariantMap> ResultMetas(const QStringList& ids);
 

@@ -8,7 +8,7 @@ private session bus.  Checks the role, name and value of every control on
 the About tab, the Length page and the Data-size page; moves through the
 Length page with the keyboard (xdotool) and checks what a screen reader
 is told: the focused unit list with its unit, the new unit after Down, the
-result after Enter.
+result with its unit after Enter.
     accessibility_test.py <app-name> <web-address>
 """
 import subprocess
@@ -84,6 +84,24 @@ def showing(acc):
 def focused():
     """Every object that reports the focus (a control and its containers)."""
     return [a for a in descendants(frame) if states(a).contains(pyatspi.STATE_FOCUSED)]
+
+
+# The forms of the units a notice names here: 1, 2, 5 and 2,5 of them.
+FORMS = {"metr": ("metr", "metry", "metrów", "metra")}
+
+
+def unit_form(number, unit):
+    """The unit in the form a number written with the decimal comma asks for:
+    "1 metr", "2 metry", "12 metrów", "1609,344 metra"."""
+    one, few, many, fraction = FORMS[unit]
+    digits = number.strip().lstrip("+-")
+    if "," in digits or "e" in digits.lower():
+        return fraction
+    if digits.lstrip("0") == "1":
+        return one
+    if digits[-1] in "234" and digits[-2:-1] != "1":
+        return few
+    return many
 
 
 def key(*keys):
@@ -196,8 +214,8 @@ result = text_of(edits[1])
 check(result.startswith("1609"), "result %r" % result)
 pump(0.5)
 notices = [e for e in events if e[0] == "object:state-changed:showing" and e[2] == "notification"]
-check(any(e[1] == "Wynik: " + result for e in notices),
-      "the result is announced by a notice: %r" % notices)
+check(any(e[1] == "Wynik: %s %s" % (result, unit_form(result, "metr")) for e in notices),
+      "the result is announced by a notice with its unit: %r" % notices)
 check(edits[0] in focused(), "the focus stays in the input edit")
 
 # The Data-size page: its two lists start on different units.

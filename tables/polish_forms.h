@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Polish number agreement: which of a unit's forms (UnitForms) goes with a
+// number, for the sentences the program says about an amount ("1 metr",
+// "2 metry", "5 metrów", "2,5 metra").  The unit lists, the window's visible
+// texts and the command line keep the list entries; only sentences use this.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tables/pages.h"
+
+namespace welmiar {
+
+enum class GrammaticalForm {
+  NominativeSingular,  // "1 metr"
+  NominativePlural,    // "2 metry", "23 metry", "104 metry"
+  GenitivePlural,      // "0 metrów", "5 metrów", "12 metrów", "21 metrów"
+  GenitiveSingular,    // "2,5 metra", "1E-5 metra"
+};
+
+// The form a number asks of the unit after it, judged on the number as
+// written with the decimal separator `decimal`; spaces around it and its
+// sign do not count ("-2 metry"):
+//   - with the decimal separator (a fractional part, "2,5", "2,0", "5,")
+//     or an exponent ("1E3", "1,5E-5"): the genitive singular;
+//   - a whole number: 1 the nominative singular (leading zeros aside: "01"
+//     is one); a last digit 2, 3 or 4 with last two digits other than 12, 13,
+//     14 the nominative plural; every other one the genitive plural.
+// A text that is no plain decimal number (grouped digits such as "1 000"
+// that the regional settings accept, or no number at all) takes the genitive
+// plural, the form of most counts ("1 000 metrów").
+GrammaticalForm FormForNumber(std::string_view number, char32_t decimal);
+
+// The unit's name in that form: "2" -> "metry", "2,5" -> "mili lądowej".
+const char* UnitFormFor(const UnitForms& forms, std::string_view number, char32_t decimal);
+
+// The number as written, a space and the unit in its form: "2,5 cala".
+// An empty number gives an empty text.
+std::string AmountText(std::string_view number, const UnitForms& forms, char32_t decimal);
+
+// The two above with the current decimal separator (CurrentSeparators()).
+const char* UnitFormFor(const UnitForms& forms, std::string_view number);
+std::string AmountText(std::string_view number, const UnitForms& forms);
+
+}  // namespace welmiar
