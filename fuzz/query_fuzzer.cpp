@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/terminal_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_file.h"
 #include "qtlocale/qt_locale.h"
@@ -103,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case query::Query::Status::UnitProblem:
       if (status != cli::kExitUsage || !out.empty()) Fail("unit problem: status", text);
-      if (err.find(q.pair.problem) == std::string::npos) Fail("unit problem: message", err);
+      // The command line shows the names' control characters escaped.
+      if (err.find(cli::EscapeControls(q.pair.problem)) == std::string::npos) {
+        Fail("unit problem: message", err);
+      }
       break;
     case query::Query::Status::Ok:
       if (answer.converted) {
