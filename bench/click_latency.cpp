@@ -21,8 +21,8 @@
 #include "app/page_control.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
+#include "query/convert.h"
 #include "tables/pages.h"
-#include "tests/support/memory_page.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ int main(int argc, char* argv[]) {
   // The texts the clicks must produce, from the engine on a page in memory.
   std::vector<QString> expected;
   for (const char* in : kInputs) {
-    welmiar::MemoryPage memory({desc.units.begin(), desc.units.end()}, index("metr"), index("cal"),
-                               in);
+    welmiar::query::ListPage memory(desc, index("metr"), index("cal"), in);
     welmiar::Convert(memory, desc.table);
     expected.push_back(QString::fromStdString(memory.result()));
   }

@@ -27,8 +27,8 @@
 
 #include "engine/conversion.h"
 #include "engine/number_text.h"
+#include "query/convert.h"
 #include "tables/pages.h"
-#include "tests/support/memory_page.h"
 #ifdef WELMIAR_BENCH_QT_LOCALE
 #include "qtlocale/qt_locale.h"
 #endif
@@ -61,10 +61,6 @@ const PageDescription& lengthPage() {
   return welmiar::ConverterPages()[0];
 }
 
-std::vector<std::string> unitsOf(const PageDescription& page) {
-  return {page.units.begin(), page.units.end()};
-}
-
 int indexOf(const PageDescription& page, const char* unit) {
   const auto it = std::find_if(page.units.begin(), page.units.end(),
                                [&](const char* u) { return std::string(u) == unit; });
@@ -88,17 +84,17 @@ double floorFactor(const ConversionRow& row) {
   return row.op == welmiar::Op::Multiply ? row.constant : 1.0 / row.constant;
 }
 
-// A MemoryPage that remembers each search: the table names are fixed data, so
+// A ListPage that remembers each search: the table names are fixed data, so
 // the answer for a name never changes while the lists stay as they are.  It
 // shows what Convert costs apart from the letter-case-blind list searches.
-class CachedSearchPage : public welmiar::MemoryPage {
+class CachedSearchPage : public welmiar::query::ListPage {
  public:
-  using MemoryPage::MemoryPage;
+  using ListPage::ListPage;
   int findInFirstUnits(std::string_view name) const override {
-    return lookup(m_first, name, [&] { return MemoryPage::findInFirstUnits(name); });
+    return lookup(m_first, name, [&] { return ListPage::findInFirstUnits(name); });
   }
   int findInSecondUnits(std::string_view name) const override {
-    return lookup(m_second, name, [&] { return MemoryPage::findInSecondUnits(name); });
+    return lookup(m_second, name, [&] { return ListPage::findInSecondUnits(name); });
   }
 
  private:
@@ -127,7 +123,7 @@ void writeNumber(benchmark::State& state, const Input& in) {
 template <typename Page>
 void convert(benchmark::State& state, const Input& in) {
   const PageDescription& page = lengthPage();
-  Page memory(unitsOf(page), indexOf(page, kFrom), indexOf(page, kTo), in.comma);
+  Page memory(page, indexOf(page, kFrom), indexOf(page, kTo), in.comma);
   for (auto _ : state) {
     welmiar::Convert(memory, page.table);
     benchmark::DoNotOptimize(memory.result().data());
@@ -147,7 +143,7 @@ void convertSameUnit(benchmark::State& state, const Input& in, bool qtReader) {
 #endif
   const PageDescription& page = lengthPage();
   const int metr = indexOf(page, kFrom);
-  welmiar::MemoryPage memory(unitsOf(page), metr, metr, in.comma);
+  welmiar::query::ListPage memory(page, metr, metr, in.comma);
   for (auto _ : state) {
     welmiar::Convert(memory, page.table);
     benchmark::DoNotOptimize(memory.result().data());
@@ -185,7 +181,7 @@ void floorCharconv(benchmark::State& state, const Input& in) {
 // how the table position of the row and the list lengths average out.
 void convertEveryPair(benchmark::State& state) {
   struct Case {
-    welmiar::MemoryPage page;
+    welmiar::query::ListPage page;
     welmiar::ConversionTable table;
   };
   std::vector<Case> cases;
@@ -193,7 +189,7 @@ void convertEveryPair(benchmark::State& state) {
     const int n = static_cast<int>(page.units.size());
     for (int a = 0; a < n; ++a) {
       for (int b = 0; b < n; ++b) {
-        if (a != b) cases.push_back({welmiar::MemoryPage(unitsOf(page), a, b, "2,5"), page.table});
+        if (a != b) cases.push_back({welmiar::query::ListPage(page, a, b, "2,5"), page.table});
       }
     }
   }
@@ -205,6 +201,18 @@ void convertEveryPair(benchmark::State& state) {
     if (++i == cases.size()) i = 0;
   }
   state.counters["pairs"] = static_cast<double>(cases.size());
+}
+
+// A command-line line's whole way: both names looked up (as written in the
+// lists, as symbols, or folded), then the procedure on their page.
+void convertByNames(benchmark::State& state, const char* from, const char* to) {
+  welmiar::query::Converter converter;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(converter.convert("2,5", from, to).result.data());
+  }
+  if (!converter.convert("2,5", from, to).converted()) {
+    state.SkipWithError("the conversion gave no result");
+  }
 }
 
 // Keeps the console output and remembers each benchmark's time per iteration
@@ -256,13 +264,17 @@ int main(int argc, char** argv) {
     inputNames.push_back(tag);
     benchmark::RegisterBenchmark(("ReadNumber/" + tag).c_str(), readNumber, in);
     benchmark::RegisterBenchmark(("WriteNumber/" + tag).c_str(), writeNumber, in);
-    benchmark::RegisterBenchmark(("Convert/" + tag).c_str(), convert<welmiar::MemoryPage>, in);
+    benchmark::RegisterBenchmark(("Convert/" + tag).c_str(), convert<welmiar::query::ListPage>, in);
     benchmark::RegisterBenchmark(("ConvertCachedSearch/" + tag).c_str(), convert<CachedSearchPage>,
                                  in);
     benchmark::RegisterBenchmark(("FloorStrtodSnprintf/" + tag).c_str(), floorStrtod, in);
     benchmark::RegisterBenchmark(("FloorFromCharsToChars/" + tag).c_str(), floorCharconv, in);
   }
   benchmark::RegisterBenchmark("ConvertEveryPair/\"2,5\"", convertEveryPair);
+  benchmark::RegisterBenchmark("ConvertByNames/entries/\"2,5\"", convertByNames, "metr", "cal");
+  benchmark::RegisterBenchmark("ConvertByNames/symbols/\"2,5\"", convertByNames, "m", "in");
+  benchmark::RegisterBenchmark("ConvertByNames/folded/\"2,5\"", convertByNames,
+                               "KILOMETR NA GODZINE", "wez");
   benchmark::RegisterBenchmark("ConvertSameUnit/builtin/\"2,5\"", convertSameUnit, kInputs[0],
                                false);
 #ifdef WELMIAR_BENCH_QT_LOCALE

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "cli/terminal_text.h"
 #include "engine/conversion.h"
 #include "engine/utf8.h"
+#include "query/convert.h"
 
 namespace welmiar::cli {
 
@@ -26,12 +26,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Batch {
  public:
-  Batch(const UnitIndex& units, FdWriter& out, FdWriter& err)
-      : m_units(units), m_out(out), m_err(err) {
-    for (const PageDescription& page : units.pages()) {
-      m_pages.push_back(std::make_unique<CliPage>(page));
-    }
-  }
+  Batch(const query::UnitNames& names, FdWriter& out, FdWriter& err)
+      : m_converter(names), m_out(out), m_err(err) {}
 
   void line(std::string_view text, bool overlong) {
     ++m_lineNo;
@@ -62,31 +58,30 @@ class Batch {
     const std::string_view from = text.substr(tab1 + 1, tab2 - tab1 - 1);
     const std::string_view to = text.substr(tab2 + 1);
 
-    const UnitPair pair = ResolveUnits(m_units, from, to);
-    if (pair.status != UnitPair::Status::Ok) return failUnits(pair);
-
-    CliPage& page = *m_pages[pair.page];
-    page.prepare(pair.first, pair.second, value);
-    const bool converted = ConvertOnPage(page, m_message);
+    const query::Conversion& conversion = m_converter.convert(value, from, to);
+    if (conversion.unitProblem()) return failUnits(conversion);
     // One notice is enough for a whole run.
-    if (page.commaNoticeShown() && !m_noticeGiven && CommaNoticeApplies()) {
+    if (conversion.commaNotice && !m_noticeGiven) {
       m_noticeGiven = true;
       message(kCommaNotice);
     }
-    if (!converted) return fail(m_message);
-    m_out.append(page.result());
+    if (!conversion.converted()) return fail(conversion.message);
+    m_out.append(conversion.result);
     m_out.put('\n');
   }
 
-  void failUnits(const UnitPair& pair) {
-    std::string text = pair.problem;
-    if (pair.pagesToShow.size() == m_units.pages().size()) {
+  // The message, with the units of the pages concerned.
+  void failUnits(const query::Conversion& conversion) {
+    const auto pages = m_converter.names().pages();
+    const std::vector<int>& shown = conversion.units.pagesToShow;
+    std::string text = conversion.message;
+    if (shown.size() == pages.size()) {
       text += " (welmiar-cli --list shows every unit)";
-    } else if (!pair.pagesToShow.empty()) {
+    } else if (!shown.empty()) {
       const char* separator = " (";
-      for (int p : pair.pagesToShow) {
+      for (int p : shown) {
         text += separator;
-        text += PageUnitsLine(m_units.pages()[p]);
+        text += PageUnitsLine(pages[p]);
         separator = "; ";
       }
       text += ')';
@@ -113,20 +108,18 @@ class Batch {
     m_err.put('\n');
   }
 
-  const UnitIndex& m_units;
+  query::Converter m_converter;
   FdWriter& m_out;
   FdWriter& m_err;
-  std::vector<std::unique_ptr<CliPage>> m_pages;
   std::uint64_t m_lineNo = 0;
   std::uint64_t m_failures = 0;
-  std::string m_message;
   bool m_noticeGiven = false;
 };
 
 }  // namespace
 
-int RunBatch(const UnitIndex& units, int in, FdWriter& out, FdWriter& err) {
-  Batch batch(units, out, err);
+int RunBatch(const query::UnitNames& names, int in, FdWriter& out, FdWriter& err) {
+  Batch batch(names, out, err);
   // Results leave in large blocks; when the input pauses (an interactive
   // user, a slow producer) everything so far goes out before waiting.
   LineReader reader(in, kMaxLine, [&] {

@@ -10,6 +10,7 @@
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
+#include "query/convert.h"
 #include "query/query.h"
 
 #ifndef WELMIAR_VERSION_SHORT
@@ -90,8 +91,8 @@ int Usage(FdWriter& err, std::string_view problem) {
   return kExitUsage;
 }
 
-int PrintList(const UnitIndex& units, FdWriter& out) {
-  for (const PageDescription& page : units.pages()) {
+int PrintList(const query::UnitNames& names, FdWriter& out) {
+  for (const PageDescription& page : names.pages()) {
     out.append(PageUnitsLine(page));
     out.put('\n');
   }
@@ -99,105 +100,78 @@ int PrintList(const UnitIndex& units, FdWriter& out) {
   return kExitOk;
 }
 
-int ConvertPair(const UnitIndex& units, const UnitPair& pair, std::string_view value, FdWriter& out,
-                FdWriter& err) {
-  if (pair.status != UnitPair::Status::Ok) {
+// Prints what one conversion came to: the result on standard output, the
+// comma notice and the reason for a missing result on standard error, the
+// units of the pages concerned after a message about the units.
+int Print(const query::UnitNames& names, const query::Conversion& conversion, FdWriter& out,
+          FdWriter& err) {
+  if (conversion.unitProblem()) {
     err.append(Prefix());
-    err.append(EscapeControls(pair.problem));
+    err.append(EscapeControls(conversion.message));
     err.put('\n');
-    for (int p : pair.pagesToShow) {
+    for (int p : conversion.units.pagesToShow) {
       err.append("  ");
-      err.append(PageUnitsLine(units.pages()[p]));
+      err.append(PageUnitsLine(names.pages()[p]));
       err.put('\n');
     }
     err.flush();
     return kExitUsage;
   }
-  CliPage page(units.pages()[pair.page]);
-  page.prepare(pair.first, pair.second, value);
-  std::string message;
-  const bool converted = ConvertOnPage(page, message);
   // The result goes out first: a standard error that cannot be written must
   // not take it along.
-  if (converted) {
-    out.append(page.result());
+  if (conversion.converted()) {
+    out.append(conversion.result);
     out.put('\n');
     out.flush();
   }
-  if (page.commaNoticeShown() && CommaNoticeApplies()) {
+  if (conversion.commaNotice) {
     err.append(Prefix());
     err.append(kCommaNotice);
     err.put('\n');
   }
-  if (!converted) {
+  if (!conversion.converted()) {
     err.append(Prefix());
-    err.append(EscapeControls(message));
+    err.append(EscapeControls(conversion.message));
     err.put('\n');
   }
   err.flush();
-  return converted ? kExitOk : kExitFailed;
+  return conversion.converted() ? kExitOk : kExitFailed;
 }
 
-int ConvertOne(const UnitIndex& units, std::string_view value, std::string_view from,
+int ConvertOne(const query::UnitNames& names, std::string_view value, std::string_view from,
                std::string_view to, FdWriter& out, FdWriter& err) {
-  return ConvertPair(units, ResolveUnits(units, from, to), value, out, err);
+  query::Converter converter(names);
+  return Print(names, converter.convert(value, from, to), out, err);
 }
 
-UnitPair FromQuery(int page, int first, int second, std::string problem,
-                   std::vector<int> pagesToShow) {
-  UnitPair pair;
-  pair.status = page >= 0 ? UnitPair::Status::Ok : UnitPair::Status::Unknown;
-  pair.page = page;
-  pair.first = first;
-  pair.second = second;
-  pair.problem = std::move(problem);
-  pair.pagesToShow = std::move(pagesToShow);
-  return pair;
-}
-
-int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& out, FdWriter& err);
+int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWriter& out,
+        FdWriter& err);
 
 }  // namespace
 
-UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to) {
-  UnitPair pair = units.resolve(from, to);
-  if (pair.status != UnitPair::Status::Unknown) return pair;
-  return query::ResolvePair(from, to);
+std::string PageUnitsLine(const PageDescription& page) {
+  std::string line = page.caption;
+  line += ':';
+  const char* separator = " ";
+  for (const char* unit : page.units) {
+    line += separator;
+    line += unit;
+    separator = ", ";
+  }
+  return line;
 }
 
-int ConvertQuery(const UnitIndex& units, std::string_view text, FdWriter& out, FdWriter& err) {
-  query::Query q = query::ReadQuery(text, CurrentSeparators());
+int ConvertQuery(const query::UnitNames& names, std::string_view text, FdWriter& out,
+                 FdWriter& err) {
+  const query::Query q = query::ReadQuery(text, CurrentSeparators(), names);
   if (q.status == query::Query::Status::NotAQuery) return -1;
   if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
     err.append(Prefix());
     err.append(EscapeControls("'" + q.value + "' read as '" + q.valueRead + "'"));
     err.put('\n');
   }
-  return ConvertPair(
-      units, FromQuery(q.page, q.first, q.second, std::move(q.problem), std::move(q.pagesToShow)),
-      q.valueRead, out, err);
-}
-
-bool ConvertOnPage(CliPage& page, std::string& message) {
-  ConversionReport report;
-  Convert(page, page.description().table, &report);
-  if (page.hasResult()) return true;
-  if (report.outcome == ConversionReport::Outcome::Failed ||
-      report.outcome == ConversionReport::Outcome::SameUnitFailed) {
-    message = std::move(report.error);
-    return false;
-  }
-  message = "no conversion from '";
-  message += page.firstUnitText();
-  message += "' to '";
-  message += page.secondUnitText();
-  message += "' on the page ";
-  message += page.description().caption;
-  return false;
-}
-
-bool CommaNoticeApplies() {
-  return CurrentSeparators().decimal != U'.';
+  query::Converter converter(names);
+  return Print(names, converter.convert(q.valueRead, q.pair), out, err);
 }
 
 int Main(int argc, char** argv) {
@@ -206,19 +180,20 @@ int Main(int argc, char** argv) {
   // Messages that cannot be written are given up, the work goes on, and the
   // exit status tells.
   FdWriter err(STDERR_FILENO, 4096, FdWriter::OnFailure::Remember);
-  const UnitIndex units(ConverterPages());
-  const int status = Run({argv + (argc > 0 ? 1 : 0), argv + argc}, units, out, err);
+  const int status =
+      Run({argv + (argc > 0 ? 1 : 0), argv + argc}, query::ProgramUnitNames(), out, err);
   err.flush();
   return err.failed() ? kExitError : status;
 }
 
 namespace {
 
-int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& out, FdWriter& err) {
+int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWriter& out,
+        FdWriter& err) {
   if (!args.empty() && args[0] == "--") {
     args.erase(args.begin());
     if (args.size() != 3) return Usage(err, "expected VALUE FROM TO after --");
-    return ConvertOne(units, args[0], args[1], args[2], out, err);
+    return ConvertOne(names, args[0], args[1], args[2], out, err);
   }
   // A value may start with "-" ("-5"), but never with "--".
   if (!args.empty() && (args[0].starts_with("--") || args[0] == "-h")) {
@@ -233,21 +208,21 @@ int Run(std::vector<std::string_view> args, const UnitIndex& units, FdWriter& ou
       out.flush();
       return kExitOk;
     }
-    if (option == "--list") return PrintList(units, out);
-    if (option == "--batch") return RunBatch(units, STDIN_FILENO, out, err);
+    if (option == "--list") return PrintList(names, out);
+    if (option == "--batch") return RunBatch(names, STDIN_FILENO, out, err);
     out.append(kUsage);
     out.append(kHelp);
     out.flush();
     return kExitOk;
   }
   if (args.size() == 1) {
-    const int status = ConvertQuery(units, args[0], out, err);
+    const int status = ConvertQuery(names, args[0], out, err);
     if (status >= 0) return status;
   }
   if (args.size() != 3) {
     return Usage(err, args.empty() ? "missing arguments" : "expected VALUE FROM TO");
   }
-  return ConvertOne(units, args[0], args[1], args[2], out, err);
+  return ConvertOne(names, args[0], args[1], args[2], out, err);
 }
 
 }  // namespace

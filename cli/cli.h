@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli_page.h"
 #include "cli/fd_io.h"
-#include "cli/unit_index.h"
+#include "query/unit_names.h"
+#include "tables/pages.h"
 
 namespace welmiar::cli {
 
@@ -27,35 +27,19 @@ inline constexpr int kExitError = 3;   // output that cannot be written, no memo
 // the status is kExitError.
 int Main(int argc, char** argv);
 
-// True when the comma notice is worth giving: the regional settings use a
-// decimal separator other than the full stop.  Where the full stop is the
-// separator, asking for a comma would be advice that the reading refuses.
-bool CommaNoticeApplies();
-
-// Runs the conversion procedure on a prepared page.  True when it produced a
-// result (page.result()); false with the reason in `message` otherwise:
-//   the error of the same-unit path, which the window would show, e.g.
-//     "Could not convert variant of type (String) into type (Double)";
-//   for a table step that failed silently, the error that step ran into,
-//     e.g. "'abc' is not a valid floating point value".
-// Both come from the procedure's report; nothing is thrown for them.
-bool ConvertOnPage(CliPage& page, std::string& message);
-
-// Finds the page and entries of FROM and TO: the exact list names first, as
-// UnitIndex does; when they come to no page, the query reader's names
-// (symbols, English names, letter case and Polish letters aside, a unique
-// beginning), whose messages then say what is ambiguous or which quantity
-// each unit measures.  Exact names that are known give UnitIndex's answer.
-UnitPair ResolveUnits(const UnitIndex& units, std::string_view from, std::string_view to);
+// "Długość: cal, centymetr, decymetr, ..." - a page's caption and its units
+// in list order.
+std::string PageUnitsLine(const PageDescription& page);
 
 // A whole conversion in one argument, "2,5 cal na cm": prints the result as
 // VALUE FROM TO would.  A value written with the other separator is read
 // with the user's one, and said so on standard error.  Returns -1, printing
 // nothing, when the text is no query.
-int ConvertQuery(const UnitIndex& units, std::string_view query, FdWriter& out, FdWriter& err);
+int ConvertQuery(const query::UnitNames& names, std::string_view query, FdWriter& out,
+                 FdWriter& err);
 
 // --batch: converts VALUE<TAB>FROM<TAB>TO lines from `in`, one output line for
 // each input line; returns kExitOk when every line converted, else kExitFailed.
-int RunBatch(const UnitIndex& units, int in, FdWriter& out, FdWriter& err);
+int RunBatch(const query::UnitNames& names, int in, FdWriter& out, FdWriter& err);
 
 }  // namespace welmiar::cli

@@ -19,6 +19,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_file.h"
 #include "qtlocale/qt_locale.h"
+#include "query/unit_names.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const cli::UnitIndex units(ConverterPages());
+  const query::UnitNames& names = query::ProgramUnitNames();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   Reset(g_in);
   Reset(g_out);
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     cli::FdWriter out(g_out);
     cli::FdWriter err(g_err);
-    status = cli::RunBatch(units, g_in, out, err);
+    status = cli::RunBatch(names, g_in, out, err);
   }
   const std::string out = Contents(g_out);
   const std::string err = Contents(g_err);

@@ -17,30 +17,39 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/conversion.h"
-#include "tests/support/memory_page.h"
 #include "fuzz/fuzz_check.h"
+#include "query/convert.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
 using welmiar::fuzz::Fail;
+using welmiar::query::ListPage;
 
 namespace {
 
 constexpr const char* kBefore = "earlier result";
 
-const std::vector<std::vector<std::string>>& UnitLists() {
-  static const auto lists = [] {
-    std::vector<std::vector<std::string>> out;
-    for (const PageDescription& page : ConverterPages()) {
-      out.emplace_back(page.units.begin(), page.units.end());
-    }
-    return out;
-  }();
-  return lists;
-}
+// A page on which the user picks other units while the comma notice is open.
+class ReselectingPage : public ListPage {
+ public:
+  using ListPage::ListPage;
+  void reselectOnNotice(int first, int second) {
+    m_reselect = true;
+    m_first = first;
+    m_second = second;
+  }
+  void showCommaNotice() override {
+    ListPage::showCommaNotice();
+    if (m_reselect) select(m_first, m_second);
+  }
+
+ private:
+  bool m_reselect = false;
+  int m_first = -1;
+  int m_second = -1;
+};
 
 // Positions -1 (nothing selected) to units + 1 (past the end).
 int Position(std::uint8_t byte, int units) {
@@ -48,8 +57,7 @@ int Position(std::uint8_t byte, int units) {
 }
 
 // The table step's outcome computed directly from the selected row.
-bool ExpectedTableResult(const PageDescription& page, const MemoryPage& memory,
-                         std::string& out) {
+bool ExpectedTableResult(const PageDescription& page, const ListPage& memory, std::string& out) {
   const int first = memory.firstUnitIndex();
   const int second = memory.secondUnitIndex();
   for (const ConversionRow& row : page.table) {
@@ -76,20 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 4) return 0;
   const auto pages = ConverterPages();
   const PageDescription& page = pages[data[0] % pages.size()];
-  const auto& units = UnitLists()[data[0] % pages.size()];
-  const int n = static_cast<int>(units.size());
+  const int n = static_cast<int>(page.units.size());
   const Separators sep = data[3] & 1 ? Separators{U'.', U','} : Separators{U',', U'\u00A0'};
   SetSeparators(sep);
   SetLocaleReader(nullptr);
 
   const std::string input(reinterpret_cast<const char*>(data + 4), size - 4);
-  MemoryPage memory(units, Position(data[1], n), Position(data[2], n), input);
+  ReselectingPage memory(page, Position(data[1], n), Position(data[2], n), input);
   memory.setResult(kBefore);
   // While the notice is open the user may pick other units: the procedure
   // works with what the lists show once it is closed.
-  if (data[3] & 2) {
-    memory.onCommaNotice([&](MemoryPage& p) { p.select(Position(data[2], n), Position(data[1], n)); });
-  }
+  if (data[3] & 2) memory.reselectOnNotice(Position(data[2], n), Position(data[1], n));
   const bool expectNotice = input.find('.') != std::string::npos;
 
   bool escaped = false;

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/terminal_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_file.h"
 #include "qtlocale/qt_locale.h"
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const cli::UnitIndex units(ConverterPages());
+  const query::UnitNames& names = query::ProgramUnitNames();
   if (size == 0) return 0;
   SetSeparators(fuzz::kSeparatorChoices[data[0] % fuzz::kSeparatorChoiceCount]);
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (answer.converted) {
     if (q.status != query::Query::Status::Ok) Fail("a result without a unit pair", text);
     fuzz::CheckResultText(answer.result, CurrentSeparators());
-    const PageDescription& page = ConverterPages()[q.page];
+    const PageDescription& page = ConverterPages()[q.pair.page];
     if (answer.caption != page.caption || !IsEntry(page, answer.from) || !IsEntry(page, answer.to)) {
       Fail("units that are not entries of the page", text);
     }
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     cli::FdWriter out(g_out);
     cli::FdWriter err(g_err);
-    status = cli::ConvertQuery(units, text, out, err);
+    status = cli::ConvertQuery(names, text, out, err);
   }
   const std::string out = Contents(g_out);
   const std::string err = Contents(g_err);
@@ -103,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case query::Query::Status::UnitProblem:
       if (status != cli::kExitUsage || !out.empty()) Fail("unit problem: status", text);
-      if (err.find(q.problem) == std::string::npos) Fail("unit problem: message", err);
+      // The command line shows the names' control characters escaped.
+      if (err.find(cli::EscapeControls(q.pair.problem)) == std::string::npos) {
+        Fail("unit problem: message", err);
+      }
       break;
     case query::Query::Status::Ok:
       if (answer.converted) {

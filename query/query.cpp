@@ -6,37 +6,14 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/conversion.h"
-#include "engine/errors.h"
 #include "engine/utf8.h"
-#include "tables/pages.h"
+#include "query/convert.h"
 
 namespace welmiar::query {
 
 namespace {
 
 constexpr std::string_view kArrow = "\xE2\x86\x92";  // →
-
-int WordCount(std::string_view name) {
-  const std::string folded = FoldName(name);
-  return folded.empty() ? 0 : 1 + static_cast<int>(std::count(folded.begin(), folded.end(), ' '));
-}
-
-// The most words any unit name has, entries and aliases alike: FROM and TO
-// never need more.
-int MostWords() {
-  static const int most = [] {
-    int n = 1;
-    for (const PageDescription& page : ConverterPages()) {
-      for (const Unit& unit : page.quantity->units) {
-        n = std::max(n, WordCount(unit.entry));
-        for (const std::string_view name : OtherNames(unit)) n = std::max(n, WordCount(name));
-      }
-    }
-    return n;
-  }();
-  return most;
-}
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -82,53 +59,20 @@ std::string Join(const std::vector<std::string_view>& words, std::size_t begin, 
 
 // How far a failed split got: both names known beats one ambiguous name
 // beats one known name beats none.
-int Progress(const PairMatch& pair) {
+int Progress(const PairMatch& pair, const UnitNames& names) {
   switch (pair.status) {
     case PairMatch::Status::DifferentQuantities:
       return 3;
     case PairMatch::Status::Ambiguous:
       return 2;
     default:
-      return pair.pagesToShow.size() < ConverterPages().size() ? 1 : 0;
+      return pair.pagesToShow.size() < names.pages().size() ? 1 : 0;
   }
 }
 
-// The page the procedure runs on: the chosen entries of a page's lists and
-// the value, as the window's controls would hold them.
-class AnswerPage final : public ConversionPage {
- public:
-  AnswerPage(const PageDescription& page, int first, int second, std::string input)
-      : m_page(page), m_first(first), m_second(second), m_input(std::move(input)) {}
-
-  const std::string& result() const { return m_result; }
-
-  std::string firstUnitText() const override { return m_page.units[m_first]; }
-  std::string secondUnitText() const override { return m_page.units[m_second]; }
-  int firstUnitIndex() const override { return m_first; }
-  int secondUnitIndex() const override { return m_second; }
-  int findInFirstUnits(std::string_view name) const override {
-    return FindStringExact(m_page.units, name);
-  }
-  int findInSecondUnits(std::string_view name) const override {
-    return FindStringExact(m_page.units, name);
-  }
-  std::string inputText() const override { return m_input; }
-  void setResultText(const std::string& text) override { m_result = text; }
-  // The answer is the value read as the window reads it; the notice asks
-  // for nothing more.
-  void showCommaNotice() override {}
-
- private:
-  const PageDescription& m_page;
-  int m_first;
-  int m_second;
-  std::string m_input;
-  std::string m_result;
-};
-
 }  // namespace
 
-Query ReadQuery(std::string_view text, Separators separators) {
+Query ReadQuery(std::string_view text, Separators separators, const UnitNames& names) {
   Query query;
   const std::vector<std::string_view> words = Words(text);
   if (words.size() < 3) return query;
@@ -159,7 +103,7 @@ Query ReadQuery(std::string_view text, Separators separators) {
     std::size_t toBegin;  // TO is words[toBegin, end)
   };
   const std::size_t n = words.size();
-  const std::size_t most = MostWords();
+  const std::size_t most = names.mostWords();
   std::vector<Split> splits;
   for (std::size_t i = 2; i + 1 < n; ++i) {
     if (IsConnector(words[i])) splits.push_back({i, i + 1});
@@ -175,76 +119,64 @@ Query ReadQuery(std::string_view text, Separators separators) {
   PairMatch best;
   int bestProgress = -1;
   for (const Split& s : splits) {
-    PairMatch pair = ResolvePair(Join(words, 1, s.fromEnd), Join(words, s.toBegin, n));
+    PairMatch pair = names.resolvePair(Join(words, 1, s.fromEnd), Join(words, s.toBegin, n));
     if (pair.status == PairMatch::Status::Ok) {
       const bool seen = std::any_of(found.begin(), found.end(), [&](const PairMatch& f) {
         return f.page == pair.page && f.first == pair.first && f.second == pair.second;
       });
       if (!seen) found.push_back(std::move(pair));
-    } else if (Progress(pair) > bestProgress) {
-      bestProgress = Progress(pair);
+    } else if (Progress(pair, names) > bestProgress) {
+      bestProgress = Progress(pair, names);
       best = std::move(pair);
     }
   }
 
-  const auto pages = ConverterPages();
   if (found.size() == 1) {
     query.status = Query::Status::Ok;
-    query.page = found[0].page;
-    query.first = found[0].first;
-    query.second = found[0].second;
+    query.pair = std::move(found[0]);
     return query;
   }
   query.status = Query::Status::UnitProblem;
   if (found.empty()) {
-    query.problem = std::move(best.problem);
-    query.pagesToShow = std::move(best.pagesToShow);
+    query.pair = std::move(best);
     return query;
   }
-  query.problem = "the units can be read in more than one way:";
+  query.pair.status = PairMatch::Status::Ambiguous;
+  std::string& problem = query.pair.problem;
+  problem = "the units can be read in more than one way:";
   const char* separator = " ";
   for (const PairMatch& f : found) {
-    const PageDescription& page = pages[f.page];
-    query.problem += separator;
-    query.problem += page.units[f.first];
-    query.problem += " -> ";
-    query.problem += page.units[f.second];
-    query.problem += " (";
-    query.problem += page.caption;
-    query.problem += ')';
+    const PageDescription& page = names.pages()[f.page];
+    problem += separator;
+    problem += page.units[f.first];
+    problem += " -> ";
+    problem += page.units[f.second];
+    problem += " (";
+    problem += page.caption;
+    problem += ')';
     separator = ", ";
   }
   return query;
 }
 
-Answer AnswerQuery(std::string_view text) {
+Answer AnswerQuery(std::string_view text, const UnitNames& names) {
   Answer answer;
-  answer.query = ReadQuery(text, CurrentSeparators());
+  answer.query = ReadQuery(text, CurrentSeparators(), names);
   const Query& q = answer.query;
   if (q.status == Query::Status::NotAQuery) {
     answer.message = "expected VALUE FROM TO";
     return answer;
   }
-  if (q.status == Query::Status::UnitProblem) {
-    answer.message = q.problem;
-    return answer;
+  Converter converter(names);
+  const Conversion& conversion = converter.convert(q.valueRead, q.pair);
+  if (conversion.page != nullptr) {
+    answer.from = conversion.page->units[q.pair.first];
+    answer.to = conversion.page->units[q.pair.second];
+    answer.caption = conversion.page->caption;
   }
-  const PageDescription& page = ConverterPages()[q.page];
-  answer.from = page.units[q.first];
-  answer.to = page.units[q.second];
-  answer.caption = page.caption;
-  AnswerPage memory(page, q.first, q.second, q.valueRead);
-  // With a report, the errors of the same-unit path are reported, not thrown.
-  ConversionReport report;
-  Convert(memory, page.table, &report);
-  if (memory.result().empty()) {
-    const bool failed = report.outcome == ConversionReport::Outcome::Failed ||
-                        report.outcome == ConversionReport::Outcome::SameUnitFailed;
-    answer.message = failed ? report.error : "no result";
-    return answer;
-  }
-  answer.converted = true;
-  answer.result = memory.result();
+  answer.converted = conversion.converted();
+  answer.result = conversion.result;
+  answer.message = conversion.message;
   return answer;
 }
 

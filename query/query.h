@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/number_text.h"
 #include "query/unit_names.h"
@@ -15,9 +14,9 @@ namespace welmiar::query {
 
 struct Query {
   enum class Status {
-    Ok,          // units found: page, first, second
+    Ok,          // units found: pair.page, pair.first, pair.second
     NotAQuery,   // fewer than three words, or too many to be two unit names
-    UnitProblem  // the units did not come to one pair: problem, pagesToShow
+    UnitProblem  // the units did not come to one pair: pair.problem, pair.pagesToShow
   };
   Status status = Status::NotAQuery;
   std::string value;  // the value as typed
@@ -26,14 +25,11 @@ struct Query {
   // the other way round) has it replaced by the decimal separator.
   std::string valueRead;
   bool separatorReplaced = false;
-  int page = -1;
-  int first = -1;
-  int second = -1;
-  std::string problem;
-  std::vector<int> pagesToShow;
+  // The units.  A query whose words give several pairs is Ambiguous.
+  PairMatch pair;
 };
 
-// Reads a query with the given separator settings.  Words are separated by
+// Reads a query with the given separator settings and unit names.  Words are separated by
 // spaces or tabs; "->" and "→" also stand on their own between words.  The
 // first word is the value; the rest splits into FROM and TO, with or without
 // a connecting word between them.  Every split is tried, since unit names
@@ -44,7 +40,8 @@ struct Query {
 //   "2.5 in to cm" (comma)   -> valueRead "2,5", separatorReplaced
 //   "firefox"                -> NotAQuery
 //   "1 mili cm"              -> UnitProblem "'mili' is ambiguous: ..."
-Query ReadQuery(std::string_view text, Separators separators);
+Query ReadQuery(std::string_view text, Separators separators,
+                const UnitNames& names = ProgramUnitNames());
 
 // The answer the window gives for a query.
 struct Answer {
@@ -57,10 +54,10 @@ struct Answer {
   std::string message;  // not converted: why (the problem or the error)
 };
 
-// ReadQuery with the current separator settings, then the conversion
-// procedure on the chosen page, entries and valueRead: the result is exactly
-// what the page's result edit shows after its compute button.
-Answer AnswerQuery(std::string_view text);
+// ReadQuery with the current separator settings, then valueRead converted on
+// the pair it found (query/convert.h): the result is exactly what the page's
+// result edit shows after its compute button.
+Answer AnswerQuery(std::string_view text, const UnitNames& names = ProgramUnitNames());
 
 // "2,5 cal = 6,35 centymetr"; empty unless converted.
 std::string ResultLine(const Answer& answer);

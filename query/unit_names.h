@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding list entries by the names people type: the exact entry, the entry
 // without regard to letter case and Polish letters, a unique beginning of an
-// entry, or a symbol or English name from the alias tables.
+// entry, or a symbol or English name from the quantity files.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "tables/pages.h"
 
 namespace welmiar::query {
 
-// A list entry: the converter page (position in tab order among the ten) and
-// the entry's position in that page's lists.
+// A list entry: the converter page (its position among the pages of the
+// UnitNames that found it) and the entry's position in that page's lists.
 struct UnitRef {
   int page;
   int index;
@@ -29,18 +33,10 @@ struct NameMatch {
   enum class Kind { Found, Ambiguous, Unknown };
   Kind kind = Kind::Unknown;
   // Found: the entries of the one unit (several only where pages share a
-  // name).  Ambiguous: the candidates in tab and list order.
-  std::vector<UnitRef> units;
+  // name).  Ambiguous: the candidates in page and list order.  Points into
+  // the UnitNames that found them.
+  std::span<const UnitRef> units;
 };
-
-// Tries, in this order, and stops at the first step that finds anything:
-//   1. an entry exactly as written ("mila lądowa");
-//   2. a symbol or English name exactly as written ("MB", "Mb", "in");
-//   3. an entry, folded ("MILA LADOWA", "dzul");
-//   4. a symbol or English name, folded ("KWH"; "mb" is megabajt or megabit);
-//   5. the one entry whose folded text begins with the folded name
-//      ("kilowato"; "mili" begins four entries and is ambiguous).
-NameMatch ResolveName(std::string_view name);
 
 // What a pair of names comes to.
 struct PairMatch {
@@ -55,31 +51,71 @@ struct PairMatch {
   std::vector<int> pagesToShow;
 };
 
-// Resolves FROM and TO with ResolveName and finds the page that holds both.
-//   "in", "cm"    -> Ok on the length page, first 0 ("cal"), second 1.
-//   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
-//   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
-//                    measure different quantities: Długość and Czas".
-//   "metry", "m"  -> Unknown: "unknown unit 'metry'", showing the length page.
-PairMatch ResolvePair(std::string_view from, std::string_view to);
+// Every name of every unit of some converter pages: the list entries and the
+// other names their quantities give them.  Built once; finding a name that is
+// written exactly as an entry, symbol or English name allocates nothing.
+class UnitNames {
+ public:
+  explicit UnitNames(std::span<const PageDescription> pages = ConverterPages());
+  UnitNames(const UnitNames&) = delete;
+  UnitNames& operator=(const UnitNames&) = delete;
 
-// The parts of an answer that ResolvePair shares with the command line's
-// lookup of exact names, so that both find the page and word the problem alike.
+  std::span<const PageDescription> pages() const { return m_pages; }
 
-// Sets `pair` Ok with the first entries of `from` and `to` (in tab order)
-// that lie on one page; false when no page holds both.
-bool FindPageOfBoth(std::span<const UnitRef> from, std::span<const UnitRef> to, PairMatch& pair);
+  // Tries, in this order, and stops at the first step that finds anything:
+  //   1. an entry exactly as written ("mila lądowa");
+  //   2. a symbol or English name exactly as written ("MB", "Mb", "in");
+  //   3. an entry, folded ("MILA LADOWA", "dzul");
+  //   4. a symbol or English name, folded ("KWH"; "mb" is megabajt or megabit);
+  //   5. the one entry whose folded text begins with the folded name
+  //      ("kilowato"; "mili" begins four entries and is ambiguous).
+  NameMatch resolve(std::string_view name) const;
 
-// Unknown, for names of which at least one has no entries: "unknown unit
-// 'metry'" showing the known name's pages, or "unknown units 'a' and 'b'"
-// showing every page.
-PairMatch UnknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
-                      std::string_view to, std::span<const UnitRef> toUnits);
+  // Resolves FROM and TO and finds the first page that holds both.  On the
+  // program's pages:
+  //   "in", "cm"    -> Ok on the length page, first 0 ("cal"), second 1.
+  //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
+  //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
+  //                    measure different quantities: Długość and Czas".
+  //   "metry", "m"  -> Unknown: "unknown unit 'metry'", showing the length page.
+  PairMatch resolvePair(std::string_view from, std::string_view to) const;
 
-// Adds the pages of `units` to `pages`, each once, in the order met.
-void AddPages(std::vector<int>& pages, std::span<const UnitRef> units);
+  // The most words any name of a unit has: FROM and TO of a typed query
+  // never need more.
+  int mostWords() const { return m_mostWords; }
 
-// "'name'"
-std::string Quoted(std::string_view name);
+ private:
+  // The entries a name stands for, in page and list order, and whether they
+  // are all the same text (one unit that several pages share).
+  struct Candidates {
+    std::vector<UnitRef> units;
+    bool oneUnit = true;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  using NameMap = std::unordered_map<std::string, Candidates, NameHash, std::equal_to<>>;
+
+  static const Candidates* find(const NameMap& map, std::string_view key);
+  const char* entry(UnitRef ref) const;
+  std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
+  std::string namedUnit(std::string_view name, UnitRef ref) const;
+  PairMatch unknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
+                        std::string_view to, std::span<const UnitRef> toUnits) const;
+
+  std::span<const PageDescription> m_pages;
+  NameMap m_exact;
+  NameMap m_alias;
+  NameMap m_folded;
+  NameMap m_foldedAlias;
+  NameMap m_beginnings;  // every beginning of every folded entry
+  int m_mostWords = 1;
+};
+
+// The names of the program's ten pages, built on first use.
+const UnitNames& ProgramUnitNames();
 
 }  // namespace welmiar::query

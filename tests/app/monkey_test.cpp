@@ -68,8 +68,8 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "qtlocale/qt_locale.h"
+#include "query/convert.h"
 #include "tables/pages.h"
-#include "tests/support/memory_page.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -321,10 +321,7 @@ struct Expectation {
 };
 
 Expectation Expect(const PageDescription& d, int first, int second, const std::string& input) {
-  std::vector<std::string> units(d.units.begin(), d.units.end());
-  welmiar::MemoryPage page(std::move(units), first, second, input);
-  static const std::string kNothing = std::string("\x01 no result", 11);
-  page.setResult(kNothing);
+  welmiar::query::ListPage page(d, first, second, input);
   Expectation e;
   try {
     welmiar::Convert(page, d.table);
@@ -333,7 +330,7 @@ Expectation Expect(const PageDescription& d, int first, int second, const std::s
   } catch (const std::exception& error) {
     e.errorBox = welmiar::ErrorBoxText(error.what());
   }
-  if (page.result() != kNothing) e.result = page.result();
+  if (page.resultWritten()) e.result = page.result();
   return e;
 }
 

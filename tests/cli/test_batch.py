@@ -26,7 +26,9 @@ MIXED = [
     (b"1\tmetr", "", ["expected 3 fields VALUE<TAB>FROM<TAB>TO, found 2"]),
     (b"1\tmetr\tcal\tstopa", "", ["expected 3 fields VALUE<TAB>FROM<TAB>TO, found 4"]),
     (b"2.5\tcal\tcentymetr", "", [NOTICE, "'2.5' is not a valid floating point value"]),
-    (b"1\tmetr\tgram", "", ["'metr' and 'gram' are on different pages (%s; %s)" % (LENGTH, MASS)]),
+    (b"1\tmetr\tgram", "",
+     ["'metr' and 'gram' measure different quantities: Długość and Masa (%s; %s)"
+      % (LENGTH, MASS)]),
     (b"1\tmetry\tcal", "", ["unknown unit 'metry' (%s)" % LENGTH]),
     (b"1\tx\ty", "", ["unknown units 'x' and 'y' (welmiar-cli --list shows every unit)"]),
     (b"1\tmila l\xc4dowa\tcal", "", ["not valid UTF-8"]),

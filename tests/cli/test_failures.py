@@ -54,7 +54,8 @@ CONVERSION_FAILURES = [
 # (arguments, standard error); exit status 2.
 UNIT_PROBLEMS = [
     (["1", "metr", "gram"],
-     "welmiar-cli: 'metr' and 'gram' are on different pages\n  %s\n  %s\n" % (LENGTH, MASS)),
+     "welmiar-cli: 'metr' and 'gram' measure different quantities: Długość and Masa\n"
+     "  %s\n  %s\n" % (LENGTH, MASS)),
     (["1", "metry", "cal"], "welmiar-cli: unknown unit 'metry'\n  %s\n" % LENGTH),
     (["1", "cal", "Metry"], "welmiar-cli: unknown unit 'Metry'\n  %s\n" % LENGTH),
     (["1", "x", "y"],

@@ -24,8 +24,8 @@
 #include "app/page_control.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "tests/support/memory_page.h"
 #include "qtlocale/qt_locale.h"
+#include "query/convert.h"
 #include "tables/pages.h"
 
 using welmiar::ConverterPageWidget;
@@ -202,11 +202,10 @@ class HostileInputTest : public QObject {
   // What the window would run for a whole 1 MB input once its edit holds it:
   // the procedure itself on an in-memory Length page, same unit and table.
   void procedureOnOneMegabyte() {
-    const auto length = welmiar::ConverterPages()[0];
-    const std::vector<std::string> units(length.units.begin(), length.units.end());
+    const auto& length = welmiar::ConverterPages()[0];
     for (const QString& text : {Repeat(QStringLiteral("Zażółć gęślą jaźń 0123456789 "), 1 << 20),
                                 Repeat(QStringLiteral("1234567890"), 1 << 20)}) {
-      welmiar::MemoryPage page(units, kMetr, kMetr, text.toStdString());
+      welmiar::query::ListPage page(length, kMetr, kMetr, text.toStdString());
       page.setResult("1");
       QElapsedTimer clock;
       clock.start();

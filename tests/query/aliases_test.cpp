@@ -35,7 +35,7 @@ TEST(AliasTables, EveryAliasResolvesToItsOwnEntry) {
     const auto units = pages[p].quantity->units;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
       for (const std::string_view name : OtherNames(units[i])) {
-        const NameMatch match = ResolveName(name);
+        const NameMatch match = ProgramUnitNames().resolve(name);
         ASSERT_EQ(match.kind, NameMatch::Kind::Found) << name;
         ASSERT_EQ(match.units.size(), 1u) << name;
         EXPECT_EQ(match.units[0], (UnitRef{p, i})) << name;

@@ -13,8 +13,8 @@
 
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "tests/support/memory_page.h"
 #include "engine/number_text.h"
+#include "query/convert.h"
 #include "tables/pages.h"
 
 namespace welmiar::query {
@@ -113,11 +113,11 @@ class QueryPairs : public PolishSettings, public ::testing::WithParamInterface<P
 TEST_P(QueryPairs, ComeToTheirEntries) {
   const PairCase& c = GetParam();
   const Query q = ReadQuery(c.query, kPolish);
-  ASSERT_EQ(q.status, Query::Status::Ok) << q.problem;
-  const PageDescription& page = ConverterPages()[q.page];
+  ASSERT_EQ(q.status, Query::Status::Ok) << q.pair.problem;
+  const PageDescription& page = ConverterPages()[q.pair.page];
   EXPECT_STREQ(page.caption, c.caption);
-  EXPECT_STREQ(page.units[q.first], c.from);
-  EXPECT_STREQ(page.units[q.second], c.to);
+  EXPECT_STREQ(page.units[q.pair.first], c.from);
+  EXPECT_STREQ(page.units[q.pair.second], c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QueryPairs, ::testing::ValuesIn(kPairs),
@@ -160,7 +160,7 @@ TEST_P(QueryProblems, SayWhatIsWrong) {
   const ProblemCase& c = GetParam();
   const Query q = ReadQuery(c.query, kPolish);
   EXPECT_EQ(q.status, c.status);
-  EXPECT_EQ(q.problem, c.problem);
+  EXPECT_EQ(q.pair.problem, c.problem);
   const Answer a = AnswerQuery(c.query);
   EXPECT_FALSE(a.converted);
   EXPECT_EQ(ResultLine(a), "");
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Table, QueryProblems, ::testing::ValuesIn(kProblems),
 
 TEST(QueryProblemPages, UnknownNamesShowTheKnownOnesPage) {
   const Query one = ReadQuery("1 metry cal", kPolish);
-  EXPECT_EQ(one.pagesToShow, std::vector<int>{0});
+  EXPECT_EQ(one.pair.pagesToShow, std::vector<int>{0});
   const Query none = ReadQuery("1 x y", kPolish);
-  EXPECT_EQ(none.pagesToShow.size(), ConverterPages().size());
+  EXPECT_EQ(none.pair.pagesToShow.size(), ConverterPages().size());
 }
 
 // The value the window reads: the other separator replaced only when the
@@ -258,7 +258,7 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
           for (char& c : to) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
           const std::string text = std::string(value) + " " + from + " na " + to;
 
-          MemoryPage exact(units, f, s, value);
+          ListPage exact(page, f, s, value);
           std::string expected;
           try {
             Convert(exact, page.table);
@@ -266,7 +266,7 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
           } catch (const Exception&) {
           }
           const Answer a = AnswerQuery(text);
-          ASSERT_EQ(a.query.status, Query::Status::Ok) << text << ": " << a.query.problem;
+          ASSERT_EQ(a.query.status, Query::Status::Ok) << text << ": " << a.query.pair.problem;
           EXPECT_EQ(a.caption, page.caption) << text;
           EXPECT_EQ(a.from, units[f]) << text;
           EXPECT_EQ(a.to, units[s]) << text;

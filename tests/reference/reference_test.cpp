@@ -19,8 +19,8 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "query/convert.h"
 #include "tables/pages.h"
-#include "tests/support/memory_page.h"
 
 namespace welmiar {
 namespace {
@@ -207,8 +207,7 @@ TEST_F(ReferenceTest, ConvertGivesTheModelsResultOnEveryPage) {
       mismatches.check(c, what, c.fields[6], "unit missing from the page's list");
       continue;
     }
-    MemoryPage page(std::vector<std::string>(desc.units.begin(), desc.units.end()), from, to,
-                    input);
+    query::ListPage page(desc, from, to, input);
     page.setResult(sentinel);
     std::string got;
     try {

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A converter page held in memory: what the tests, the benchmarks and the
-// fuzz targets hand to the conversion procedure in place of the window's
-// controls.  Both lists hold `units`; the result starts empty.
+// A converter page held in memory with lists of any texts, for the tests of
+// the procedure itself: lists that no page description has, a list search
+// that fails, a user who changes the page while the comma notice is open;
+// and for the number rules' checks that build with the engine alone.
+// Everything that converts on the program's pages uses query::ListPage.
+// Both lists hold `units`; the result starts empty.
 #pragma once
 
 #include <functional>

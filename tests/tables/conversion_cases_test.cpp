@@ -13,8 +13,8 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "query/convert.h"
 #include "tables/pages.h"
-#include "tests/support/memory_page.h"
 
 namespace welmiar {
 namespace {
@@ -26,9 +26,8 @@ const PageDescription* FindPage(const std::string& caption) {
   return nullptr;
 }
 
-MemoryPage StartPage(const PageDescription& desc) {
-  return MemoryPage(std::vector<std::string>(desc.units.begin(), desc.units.end()), desc.firstStart,
-                    desc.secondStart);
+query::ListPage StartPage(const PageDescription& desc) {
+  return query::ListPage(desc, desc.firstStart, desc.secondStart, "1");
 }
 
 class CommaSeparators : public ::testing::Test {
@@ -283,7 +282,7 @@ TEST_P(PageConversions, ShowExactly) {
   const PageCases& param = GetParam();
   const PageDescription* desc = FindPage(param.caption);
   ASSERT_NE(desc, nullptr) << param.caption;
-  MemoryPage page = StartPage(*desc);
+  query::ListPage page = StartPage(*desc);
   for (const Case& c : param.cases) {
     SCOPED_TRACE(std::string(c.input) + ", " + c.from + " -> " + c.to);
     const int first = page.findInFirstUnits(c.from);
@@ -307,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageConversions, ::testing::ValuesIn(kPageCas
 TEST_F(CommaSeparators, StartSelectionsConvertToThemselvesExceptBitsToBytes) {
   for (const auto& desc : ConverterPages()) {
     SCOPED_TRACE(desc.caption);
-    MemoryPage page = StartPage(desc);
+    query::ListPage page = StartPage(desc);
     page.setInput("2,5");
     Convert(page, desc.table);
     EXPECT_EQ(page.result(), std::string(desc.caption) == "Komputerowe" ? "0,3125" : "2,5");
@@ -325,7 +324,7 @@ class LengthPageFailures : public CommaSeparators {
   }
 
   const PageDescription& desc = ConverterPages()[0];
-  MemoryPage page = StartPage(desc);
+  query::ListPage page = StartPage(desc);
 };
 
 TEST_F(LengthPageFailures, NoNumberOnDifferentUnitsKeepsThePreviousResult) {

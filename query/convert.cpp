@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "query/convert.h"
+
+#include <utility>
+
+#include "engine/number_text.h"
+
+namespace welmiar::query {
+
+namespace {
+
+Conversion::Status UnitProblem(PairMatch::Status status) {
+  switch (status) {
+    case PairMatch::Status::Ambiguous:
+      return Conversion::Status::Ambiguous;
+    case PairMatch::Status::DifferentQuantities:
+      return Conversion::Status::DifferentQuantities;
+    default:
+      return Conversion::Status::UnknownUnit;
+  }
+}
+
+}  // namespace
+
+Converter::Converter(const UnitNames& names) : m_names(names) {
+  m_pages.reserve(names.pages().size());
+  for (const PageDescription& page : names.pages()) m_pages.emplace_back(page);
+}
+
+const Conversion& Converter::convert(std::string_view value, std::string_view from,
+                                     std::string_view to) {
+  return convert(value, m_names.resolvePair(from, to));
+}
+
+const Conversion& Converter::convert(std::string_view value, PairMatch units) {
+  Conversion& c = m_conversion;
+  c.units = std::move(units);
+  c.result.clear();
+  c.message.clear();
+  c.commaNotice = false;
+  if (c.units.status != PairMatch::Status::Ok) {
+    c.status = UnitProblem(c.units.status);
+    c.page = nullptr;
+    c.message = c.units.problem;
+    return c;
+  }
+
+  ListPage& page = m_pages[c.units.page];
+  c.page = &page.description();
+  page.prepare(c.units.first, c.units.second, value);
+  // With a report, the errors of the same-unit path are reported, not thrown.
+  Convert(page, c.page->table, &m_report);
+  // Where the full stop is the decimal separator, asking for a comma would be
+  // advice that the reading refuses.
+  c.commaNotice = page.commaNotices() > 0 && CurrentSeparators().decimal != U'.';
+  if (page.resultWritten()) {
+    c.status = Conversion::Status::Converted;
+    c.result = page.result();
+  } else if (m_report.outcome == ConversionReport::Outcome::Failed ||
+             m_report.outcome == ConversionReport::Outcome::SameUnitFailed) {
+    c.status = Conversion::Status::Failed;
+    c.message = m_report.error;
+  } else {
+    c.status = Conversion::Status::NoRow;
+    c.message = "no conversion from '";
+    c.message += page.firstUnitText();
+    c.message += "' to '";
+    c.message += page.secondUnitText();
+    c.message += "' on the page ";
+    c.message += c.page->caption;
+  }
+  return c;
+}
+
+}  // namespace welmiar::query

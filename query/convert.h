@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way from a value and two unit names to the text the converter
+// window would show, and the page in memory it runs the procedure on.  The
+// command line, the query reader (and through it the search service), the
+// tests, the benchmarks and the fuzz targets all convert through here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/conversion.h"
+#include "query/unit_names.h"
+#include "tables/pages.h"
+
+namespace welmiar::query {
+
+// A converter page in memory: both lists hold the entries of a page
+// description, one entry selected in each (or none), an input text and a
+// result text, as the window's controls would hold them.  The procedure's
+// comma notice is counted, not shown.
+class ListPage : public ConversionPage {
+ public:
+  explicit ListPage(const PageDescription& page, int first = -1, int second = -1,
+                    std::string_view input = {})
+      : m_page(&page), m_first(first), m_second(second), m_input(input) {}
+
+  const PageDescription& description() const { return *m_page; }
+
+  // Selects the entries at these positions; -1 selects nothing, and a
+  // position the list does not hold shows no text.
+  void select(int first, int second) {
+    m_first = first;
+    m_second = second;
+  }
+  void setInput(std::string_view text) { m_input.assign(text); }
+  // Sets the result edit's text and forgets that the procedure wrote one.
+  void setResult(std::string text) {
+    m_result = std::move(text);
+    m_written = false;
+  }
+  // A fresh conversion: the entries, the input, an empty result, no notice.
+  // Keeps the texts' storage, so that a run of conversions does not allocate.
+  void prepare(int first, int second, std::string_view input) {
+    select(first, second);
+    m_input.assign(input);
+    m_result.clear();
+    m_written = false;
+    m_notices = 0;
+  }
+
+  const std::string& result() const { return m_result; }
+  // True once the procedure has written a result (since setResult or prepare).
+  bool resultWritten() const { return m_written; }
+  int commaNotices() const { return m_notices; }
+
+  std::string firstUnitText() const override { return entry(m_first); }
+  std::string secondUnitText() const override { return entry(m_second); }
+  int firstUnitIndex() const override { return m_first; }
+  int secondUnitIndex() const override { return m_second; }
+  int findInFirstUnits(std::string_view name) const override {
+    return FindStringExact(m_page->units, name);
+  }
+  int findInSecondUnits(std::string_view name) const override {
+    return FindStringExact(m_page->units, name);
+  }
+  std::string inputText() const override { return m_input; }
+  void setResultText(const std::string& text) override {
+    m_result = text;
+    m_written = true;
+  }
+  void showCommaNotice() override { ++m_notices; }
+
+ private:
+  std::string entry(int i) const {
+    return i >= 0 && i < static_cast<int>(m_page->units.size()) ? m_page->units[i] : std::string();
+  }
+
+  const PageDescription* m_page;
+  int m_first;
+  int m_second;
+  std::string m_input;
+  std::string m_result;
+  bool m_written = false;
+  int m_notices = 0;
+};
+
+// What a conversion came to: a result, or one failure with its message.
+struct Conversion {
+  enum class Status {
+    Converted,            // result
+    UnknownUnit,          // a name, or both, named no unit
+    Ambiguous,            // a name stands for several units, or a query reads several ways
+    DifferentQuantities,  // both units known, but no page holds both
+    Failed,               // the procedure ran into an error: no number, a result
+                          // beyond the double range, ...
+    NoRow,                // the page holds both units but no row from one to the other
+  };
+  Status status = Status::UnknownUnit;
+  // The units as found, or why they were not (its pagesToShow: the pages
+  // whose units a message about them should list).
+  PairMatch units;
+  const PageDescription* page = nullptr;  // the units' page, once found
+  std::string result;                     // Converted: the result edit's text
+  // The value held a full stop where the decimal separator is another: the
+  // window would have asked for a comma (and then converted all the same).
+  bool commaNotice = false;
+  // Not Converted: what went wrong, one wording for each kind of failure:
+  //   UnknownUnit          "unknown unit 'metry'", "unknown units 'x' and 'y'"
+  //   Ambiguous            "'mili' is ambiguous: milimetr (Długość), ..."
+  //   DifferentQuantities  "'metr' and 'gram' measure different quantities:
+  //                        Długość and Masa"
+  //   Failed               the procedure's own message, e.g. "'abc' is not a
+  //                        valid floating point value", "Floating point overflow"
+  //   NoRow                "no conversion from 'x' to 'y' on the page Długość"
+  std::string message;
+
+  bool converted() const { return status == Status::Converted; }
+  bool unitProblem() const {
+    return status == Status::UnknownUnit || status == Status::Ambiguous ||
+           status == Status::DifferentQuantities;
+  }
+};
+
+// Converts by unit names on the pages of a UnitNames.  It keeps a page and
+// its answer between calls, so that a long run of conversions allocates
+// nothing for a line that converts.
+class Converter {
+ public:
+  explicit Converter(const UnitNames& names = ProgramUnitNames());
+  // The names must outlive the converter.
+  explicit Converter(const UnitNames&&) = delete;
+
+  const UnitNames& names() const { return m_names; }
+
+  // `value` from the unit named `from` into the unit named `to`, both found
+  // by UnitNames::resolvePair, converted by the conversion procedure on their
+  // page exactly as the window does.  Valid until the next call.
+  //   "2,5", "cal", "cm"    -> Converted "6,35"
+  //   "2.5", "in", "cm"     -> Failed "'2.5' is not a valid floating point value",
+  //                            commaNotice (Polish settings)
+  //   "1", "metr", "gram"   -> DifferentQuantities
+  const Conversion& convert(std::string_view value, std::string_view from, std::string_view to);
+
+  // The same for units already found by names() (the query reader's pair).
+  const Conversion& convert(std::string_view value, PairMatch units);
+
+ private:
+  const UnitNames& m_names;
+  std::vector<ListPage> m_pages;
+  ConversionReport m_report;
+  Conversion m_conversion;
+};
+
+}  // namespace welmiar::query
