@@ -42,8 +42,8 @@ bool Answer(const QString& query, Result& result) {
   const query::Query& read = answer.query;
   result.id = query;
   // Each side agrees with its own number: "1 metr = 100 centymetrów".
-  result.name = FromUtf8(Amount(read.valueRead, FormsAt(read.page, read.first), answer.from) +
-                         " = " + Amount(answer.result, FormsAt(read.page, read.second), answer.to));
+  result.name = FromUtf8(Amount(read.valueRead, FormsAt(read.pair.page, read.pair.first), answer.from) +
+                         " = " + Amount(answer.result, FormsAt(read.pair.page, read.pair.second), answer.to));
   result.description = FromUtf8(answer.caption);
   if (read.separatorReplaced) {
     result.description += QStringLiteral("; wartość %1 odczytana jako %2")
