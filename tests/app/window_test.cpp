@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -221,6 +222,76 @@ class WindowTest : public QObject {
     }
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+  }
+
+  // Where the window system makes the window larger (a tiling manager by
+  // size alone, or the maximised and full-screen states), every control stays
+  // where it is, the 620 x 220 client area is drawn as it is at the top left
+  // and the rest shows the window colour.  Maximised or full screen the
+  // window takes the size given; back in the normal state it is fixed again.
+  void largerWindowKeepsTheClientAreaAtTheTopLeft() {
+    prepareLength("2,5");
+    page(0)->computeButton()->click();
+    QWindow* window = m_form->windowHandle();
+    const QList<QWidget*> controls = m_form->findChildren<QWidget*>();
+    const auto places = [&] {
+      QList<QRect> rects;
+      for (QWidget* w : controls) rects << QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+      return rects;
+    };
+    // Grabbed first: a grab lays out the hidden pages too.
+    const QImage before = m_form->grab().toImage();
+    const QList<QRect> placesBefore = places();
+    const QColor ground = m_form->palette().color(QPalette::Window);
+    const auto checkLarger = [&](const QString& how) {
+      QVERIFY2(m_form->width() > 620 && m_form->height() > 220, qPrintable(how));
+      QCOMPARE(places(), placesBefore);
+      const QImage shot = m_form->grab().toImage();
+      const qreal ratio = shot.devicePixelRatio();
+      const QRect client(QPoint(0, 0), QSize(620, 220) * ratio);
+      QVERIFY2(shot.copy(client) == before, qPrintable(how + ": client area drawn differently"));
+      int off = 0;
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+          if (!client.contains(x, y) && shot.pixelColor(x, y) != ground) ++off;
+        }
+      }
+      QVERIFY2(off == 0, qPrintable(QStringLiteral("%1: %2 pixels outside the client area not "
+                                                   "in the window colour")
+                                        .arg(how)
+                                        .arg(off)));
+    };
+
+    // A tiling window manager: a larger size, no state.
+    window->resize(900, 500);
+    QTRY_COMPARE(m_form->size(), QSize(900, 500));
+    checkLarger(QStringLiteral("tiled"));
+    if (QTest::currentTestFailed()) return;
+    window->resize(620, 220);
+    QTRY_COMPARE(m_form->size(), QSize(620, 220));
+
+    // The states as the window system gives them.  Each request is followed
+    // by the platform's report of the new state, delivered before the next.
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      const QString how = state == Qt::WindowMaximized ? "maximised" : "full screen";
+      window->setWindowStates(state);
+      QCoreApplication::processEvents();
+      QCOMPARE(m_form->windowState(), Qt::WindowStates(state));
+      QTRY_COMPARE(m_form->size(), state == Qt::WindowFullScreen
+                                       ? window->screen()->geometry().size()
+                                       : window->screen()->availableGeometry().size() -
+                                             (window->frameGeometry().size() - window->size()));
+      QVERIFY(m_form->maximumSize() != m_form->minimumSize());
+      checkLarger(how);
+      if (QTest::currentTestFailed()) return;
+      window->setWindowStates(Qt::WindowNoState);
+      QCoreApplication::processEvents();
+      QCOMPARE(m_form->windowState(), Qt::WindowStates(Qt::WindowNoState));
+      QCOMPARE(m_form->size(), QSize(620, 220));
+      QCOMPARE(m_form->minimumSize(), QSize(620, 220));
+      QCOMPARE(m_form->maximumSize(), QSize(620, 220));
+      QCOMPARE(places(), placesBefore);
+    }
   }
 
   // The first picture needs only the About tab: the converter pages get their
