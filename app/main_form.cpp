@@ -3,11 +3,13 @@
 #include "app/main_form.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
@@ -176,6 +178,21 @@ void TMainForm::completeWindow() {
     connect(button, &QPushButton::clicked, this,
             [this, handler, button] { (this->*handler)(button); });
   }
+}
+
+void TMainForm::openOnConversion(int page, int first, int second, const QString& input) {
+  completeWindow();
+  welmiar::ConverterPageWidget* shown = m_converterPages.at(page);
+  m_pages->setCurrentIndex(page + 1);
+  shown->firstList()->setCurrentIndex(first);
+  shown->secondList()->setCurrentIndex(second);
+  shown->inputEdit()->setText(input);
+  // From the message loop: a comma notice waits in a loop of its own, which
+  // must not start before the program's.
+  QMetaObject::invokeMethod(
+      this,
+      [this, page] { (this->*kComputeHandlers[page])(m_converterPages[page]->computeButton()); },
+      Qt::QueuedConnection);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {

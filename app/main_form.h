@@ -37,6 +37,12 @@ class TMainForm : public QWidget {
   // page is needed before that: a tab change, or any key or mouse press.
   // Cheap once done.
   void completeWindow();
+
+  // Shows converter page `page` (tab index page + 1) with the entries
+  // `first` and `second` chosen and `input` in its input edit, and has its
+  // compute handler run from the message loop, as Enter would: its comma
+  // notice or error box, if any, then shows like any other.
+  void openOnConversion(int page, int first, int second, const QString& input);
   QLabel* webLink() const;
 
   // Where the window goes when first shown: its outer frame centred on the

@@ -14,6 +14,7 @@
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
 #include "qtlocale/qt_locale.h"
+#include "query/query.h"
 
 namespace welmiar {
 namespace {
@@ -62,7 +63,30 @@ class ApplicationArguments {
   int m_count = 0;
 };
 
+// The one argument left once Qt has taken its own, or an empty text.  At
+// most four bytes a character are looked at: a longer argument, however
+// long, is too long for a query and is not read any further.
+QString QueryArgument(int argc, char** argv) {
+  if (argc != 2 || !argv[1]) return {};
+  constexpr std::size_t kMostBytes = 4 * kLongestQuery;
+  const std::size_t bytes = strnlen(argv[1], kMostBytes + 1);
+  if (bytes > kMostBytes) return {};
+  return QString::fromLocal8Bit(argv[1], static_cast<qsizetype>(bytes));
+}
+
 }  // namespace
+
+bool OpenOnQuery(TMainForm& form, const QString& text) {
+  qsizetype characters = 0;
+  for (const QChar c : text) {
+    if (!c.isLowSurrogate()) ++characters;
+  }
+  if (characters > kLongestQuery) return false;
+  const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
+  if (read.status != query::Query::Status::Ok) return false;
+  form.openOnConversion(read.page, read.first, read.second, QString::fromStdString(read.valueRead));
+  return true;
+}
 
 int RunWindowProgram(int argc, char** argv, const WindowShown& shown) {
   ApplicationArguments arguments(argc, argv);
@@ -72,6 +96,9 @@ int RunWindowProgram(int argc, char** argv, const WindowShown& shown) {
   try {
     UseSystemRegionalSettings();
     mainForm = std::make_unique<TMainForm>();
+    // A conversion to open on, given as the one argument.
+    const QString text = QueryArgument(arguments.count(), arguments.values());
+    if (!text.isEmpty()) OpenOnQuery(*mainForm, text);
     // Closing the main window ends the program, also while a comma notice
     // (a window of its own) is still open.
     QObject::connect(mainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit);

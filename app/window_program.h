@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QString;
 class TMainForm;
 
 namespace welmiar {
@@ -20,6 +21,10 @@ using WindowShown = std::function<void(TMainForm& form)>;
 // status: 0 once the main window has been closed, and 0 after the standard
 // error box for an exception that reached this level.
 //
+// One argument left once Qt has taken its own is a conversion to open on
+// (see OpenOnQuery); with none, or more than one, the window opens as
+// always.  The argument is only read, never run or opened as a file.
+//
 // In a Wayland session the window runs natively on Wayland when Qt's Wayland
 // platform is installed (Qt alone would choose X11 under some desktops), and
 // falls back to X11 otherwise.  The choice goes to the application as the
@@ -27,5 +32,16 @@ using WindowShown = std::function<void(TMainForm& form)>;
 // started from the window inherit nothing of it.  An explicit QT_QPA_PLATFORM
 // or -platform is left alone.
 int RunWindowProgram(int argc, char** argv, const WindowShown& shown = {});
+
+// The longest query the window reads, in characters.
+inline constexpr int kLongestQuery = 256;
+
+// Opens `form` on the conversion `query` asks for, in the form the search box
+// and welmiar-cli read ("2,5 cal na cm"): the page of the two units with both
+// lists set, the value in the input edit with the user's decimal separator,
+// and the result computed from the message loop as Enter would compute it.
+// Returns false and leaves the window as it is, saying nothing, when the
+// query is longer than kLongestQuery characters or names no conversion.
+bool OpenOnQuery(TMainForm& form, const QString& query);
 
 }  // namespace welmiar

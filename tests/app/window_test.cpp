@@ -32,6 +32,7 @@
 #include "app/up_down.h"
 #include "app/welmiar_application.h"
 #include "app/window_font.h"
+#include "app/window_program.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
@@ -852,6 +853,99 @@ class WindowTest : public QObject {
       saveScreenshot(QStringLiteral("tab-%1-%2")
                          .arg(index + 1, 2, 10, QChar('0'))
                          .arg(m_form->pages()->widget(index + 1)->objectName()));
+    }
+  }
+
+  // The window started with a query, as the start-up opens it: before it is
+  // shown, on a window fresh from its constructor.  A readable one opens the
+  // page of its two units with the value as the user writes it, and computes
+  // as Enter would (its comma notice or error box included); any other
+  // opens the plain window and says nothing.
+  void opensOnAQuery_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("tab");  // 0: the plain window
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("2,5 cal na cm") << "2,5 cal na cm" << 1 << "cal"
+                                   << "centymetr"
+                                   << "2,5"
+                                   << "6,35" << 0;
+    QTest::newRow("1 kWh na J") << "1 kWh na J" << 3 << "kilowatogodzina" << Utf8("dżul") << "1"
+                                << "3600000" << 0;
+    QTest::newRow("2 MB na kB") << "2 MB na kB" << 8 << "megabajt"
+                                << "kilobajt"
+                                << "2"
+                                << "2048" << 0;
+    QTest::newRow("100 km/h w m/s: a unit name with spaces")
+        << "100 km/h w m/s" << 6 << "kilometr na godzinę"
+        << "metr na sekundę"
+        << "100"
+        << "27,7777777777778" << 0;
+    QTest::newRow("2.5 in to cm: the user's comma") << "2.5 in to cm" << 1 << "cal"
+                                                    << "centymetr"
+                                                    << "2,5"
+                                                    << "6,35" << 0;
+    QTest::newRow("1,000.5 cal na cm: the comma notice, then nothing")
+        << "1,000.5 cal na cm" << 1 << "cal"
+        << "centymetr"
+        << "1,000.5" << QString() << 1;
+    QTest::newRow("abc cal na cal: the error box") << "abc cal na cal" << 1 << "cal"
+                                                   << "cal"
+                                                   << "abc" << QString() << 1;
+    QString padded = "2,5 cal na cm";
+    padded.insert(10, QString(256 - padded.size(), ' '));  // 256 characters in all
+    QTest::newRow("256 characters") << padded << 1 << "cal"
+                                    << "centymetr"
+                                    << "2,5"
+                                    << "6,35" << 0;
+    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek"}) {
+      QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
+                           << 0;
+    }
+    QTest::newRow("257 characters")
+        << padded + " " << 0 << QString() << QString() << QString() << QString() << 0;
+    QTest::newRow("control characters") << Utf8("2,5\x01 cal\x1b[2J na\x7f cm\r\n") << 0
+                                        << QString() << QString() << QString() << QString() << 0;
+  }
+  void opensOnAQuery() {
+    QFETCH(QString, query);
+    QFETCH(int, tab);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(int, boxes);
+    MessageBoxWatch watch;
+    TMainForm form;
+    QCOMPARE(welmiar::OpenOnQuery(form, query), tab != 0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.completeWindow();
+    QCOMPARE(form.pages()->currentIndex(), tab);
+    if (tab != 0) {
+      ConverterPageWidget* p = form.converterPage(tab - 1);
+      QCOMPARE(p->firstList()->currentText(), first);
+      QCOMPARE(p->secondList()->currentText(), second);
+      QCOMPARE(p->inputEdit()->text(), input);
+      // Computed once the message loop runs.
+      if (!result.isEmpty()) QTRY_COMPARE(p->resultEdit()->text(), result);
+      if (boxes != 0) QTRY_COMPARE(watch.shown, boxes);
+      QCOMPARE(p->resultEdit()->text(), result);
+    }
+    QTest::qWait(50);  // time for a box that is not due
+    QCOMPARE(watch.shown, boxes);
+    // Every other page as at start.
+    for (int i = 0; i < TMainForm::kPageCount; ++i) {
+      if (i == tab - 1) continue;
+      const welmiar::PageDescription& d = welmiar::ConverterPages()[i];
+      ConverterPageWidget* p = form.converterPage(i);
+      QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
+      QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+      QCOMPARE(p->inputEdit()->text(), QString("1"));
+      QCOMPARE(p->resultEdit()->text(), QString());
     }
   }
 
