@@ -3,22 +3,24 @@
 #include "app/main_form.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
 #include "app/about_tab.h"
 #include "app/error_box.h"
-#include "app/fixed_size_guard.h"
 #include "app/page_control.h"
 #include "app/program_icon.h"
 #include "app/window_font.h"
@@ -102,7 +104,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setFixedSize(620, 220);
+  setFixedSize(kClientSize);
   setFont(WindowFont());
   createPages();
   centreOnDesktop();
@@ -111,7 +113,21 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 
 void TMainForm::watchWindowSystem() {
   create();
-  new welmiar::FixedSizeGuard(this);
+  // Maximised or full screen, the window takes the size the window system
+  // gives it: a Wayland compositor insists on it, and Qt would otherwise hold
+  // the window to its size limits and be cut off for it.  The client area
+  // stays as it is at the top left, on the window colour.  The limits go as
+  // soon as such a state is asked for (Qt's own title bar on Wayland asks) or
+  // reported, and come back once the window system reports the normal state:
+  // until then a compositor may still hold the window to the larger size.
+  QWindow* window = windowHandle();
+  connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+      setMinimumSize(0, 0);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+  });
+  window->installEventFilter(this);
 }
 
 void TMainForm::createPages() {
@@ -162,6 +178,21 @@ void TMainForm::completeWindow() {
     connect(button, &QPushButton::clicked, this,
             [this, handler, button] { (this->*handler)(button); });
   }
+}
+
+void TMainForm::openOnConversion(int page, int first, int second, const QString& input) {
+  completeWindow();
+  welmiar::ConverterPageWidget* shown = m_converterPages.at(page);
+  m_pages->setCurrentIndex(page + 1);
+  shown->firstList()->setCurrentIndex(first);
+  shown->secondList()->setCurrentIndex(second);
+  shown->inputEdit()->setText(input);
+  // From the message loop: a comma notice waits in a loop of its own, which
+  // must not start before the program's.
+  QMetaObject::invokeMethod(
+      this,
+      [this, page] { (this->*kComputeHandlers[page])(m_converterPages[page]->computeButton()); },
+      Qt::QueuedConnection);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
@@ -277,6 +308,13 @@ void TMainForm::Label29MouseLeave(QObject*) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window system reports a new state (a request of the program's own
+  // is no report): back in the normal state, the window is fixed again.  A
+  // minimised window keeps what it had.
+  if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+      event->spontaneous() && windowHandle()->windowState() == Qt::WindowNoState) {
+    setFixedSize(kClientSize);
+  }
   if (watched == m_about->webLink()) {
     switch (event->type()) {
       case QEvent::Enter:

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a fixed 620 x 220 client area filled by the page control
-// `pages` with the About tab and the ten converter pages.
+// `pages` with the About tab and the ten converter pages.  Where the window
+// system makes the window larger (tiling, maximised, full screen), the client
+// area stays as it is at the top left and the rest shows the window colour.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +22,7 @@ class TMainForm : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kPageCount = 10;
+  static constexpr QSize kClientSize{620, 220};
 
   explicit TMainForm(QWidget* parent = nullptr);
 
@@ -34,6 +37,12 @@ class TMainForm : public QWidget {
   // page is needed before that: a tab change, or any key or mouse press.
   // Cheap once done.
   void completeWindow();
+
+  // Shows converter page `page` (tab index page + 1) with the entries
+  // `first` and `second` chosen and `input` in its input edit, and has its
+  // compute handler run from the message loop, as Enter would: its comma
+  // notice or error box, if any, then shows like any other.
+  void openOnConversion(int page, int first, int second, const QString& input);
   QLabel* webLink() const;
 
   // Where the window goes when first shown: its outer frame centred on the

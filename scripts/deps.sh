@@ -8,10 +8,10 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running under a display-less test machine, screenshots, fonts
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core strace
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
   # hardening: fuzzers and sanitizers, memory checks

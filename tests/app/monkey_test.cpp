@@ -64,10 +64,9 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/welmiar_application.h"
+#include "app/window_program.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "qtlocale/qt_locale.h"
 #include "query/convert.h"
 #include "tables/pages.h"
 
@@ -1171,19 +1170,17 @@ int main(int argc, char** argv) {
   g_warnings = &warnings;
   qInstallMessageHandler(MessageHandler);
 
-  int status = -1;
+  // The program's own start (RunWindowProgram, as its entry function runs
+  // it), with the monkey let in once the window is shown.  Only the program's
+  // name goes on as an argument: the options above are the monkey's.
   bool finished = false;
-  {
-    welmiar::WelmiarApplication app(argc, argv);
-    welmiar::UseSystemRegionalSettings();
-    UrlRecorder urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "openUrl");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "openUrl");
+  char* programName[] = {argv[0], nullptr};
+  const int status = welmiar::RunWindowProgram(1, programName, [&](TMainForm& form) {
+    auto* urls = new UrlRecorder;
+    urls->setParent(qApp);
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), urls, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), urls, "openUrl");
 
-    // As the program's entry function does.
-    TMainForm form;
-    QObject::connect(&form, &TMainForm::closed, &app, &QCoreApplication::quit);
-    form.show();
     if (!QTest::qWaitForWindowExposed(&form)) Finding("the main window was never exposed");
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) Finding("the main window was never activated");
@@ -1193,15 +1190,18 @@ int main(int argc, char** argv) {
     form.completeWindow();
 
     const qint64 ms = static_cast<qint64>(options.seconds * 1000);
-    Monkey monkey(&form, g_record.seed, ms, options.moves, options.cli);
-    QTimer::singleShot(0, &monkey, [&monkey] { monkey.start(); });
-    status = app.exec();
-    finished = monkey.finishedCleanly();
-    monkey.printSummary();
-    std::printf("monkey: the web link handed %d addresses to the desktop\n", urls.count);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  }
+    auto* monkey = new Monkey(&form, g_record.seed, ms, options.moves, options.cli);
+    monkey->setParent(qApp);
+    QTimer::singleShot(0, monkey, [monkey] { monkey->start(); });
+    // The window has been closed and the event loop is ending.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, monkey, [&finished, monkey, urls] {
+      finished = monkey->finishedCleanly();
+      monkey->printSummary();
+      std::printf("monkey: the web link handed %d addresses to the desktop\n", urls->count);
+      QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+      QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    });
+  });
   g_warnings = nullptr;
   qInstallMessageHandler(nullptr);
   for (const auto& [text, count] : warnings) {

@@ -4,9 +4,13 @@
 # The window on a headless Wayland compositor started here with a runtime
 # directory of its own.  First the real program, left to choose its platform
 # in a Wayland session: it must run natively with the desktop entry's app id,
-# the title "Welmiar" and a fixed size (minimum = maximum).  Then the window
-# driven from inside (wayland_window): maximise and full-screen requests
-# leave it alive at 620 x 220, and a close ends it with exit code 0.
+# the title "Welmiar" and a fixed size (minimum = maximum); a platform the
+# user names stays the user's.  Then the window driven from inside
+# (wayland_window): maximised and full screen it takes the size given, with
+# the client area at the top left on the window colour, and is fixed again in
+# the normal state.  Last, a compositor that holds every window full screen:
+# the window takes the screen, asks for nothing and lives on.  A close ends
+# it with exit code 0.
 #   wayland_e2e.sh <welmiar> <wayland_window>
 set -euo pipefail
 program=$1
@@ -76,25 +80,54 @@ max=$(requests set_max_size)
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "size not fixed: minimum ($min), maximum ($max)"
 echo "wayland_e2e: native window, app id welmiar, title Welmiar, fixed size ($min)"
 
-# 2. The window driven from inside.
+# 2. A platform the user names is the user's: no Wayland connection at all.
+for how in environment option; do
+  if [ "$how" = environment ]; then
+    QT_QPA_PLATFORM=offscreen WAYLAND_DEBUG=client "$program" >"$work/app-$how.log" 2>&1 &
+  else
+    WAYLAND_DEBUG=client "$program" -platform offscreen >"$work/app-$how.log" 2>&1 &
+  fi
+  app_pid=$!
+  sleep 1
+  stop_program "$work/app-$how.log"
+  if grep -q 'wl_display' "$work/app-$how.log"; then
+    fail "offscreen named by $how, yet the program spoke Wayland"
+  fi
+done
+echo "wayland_e2e: a platform named in the environment or as an option is kept"
+
+# 3. The window driven from inside.
 status=0
 QT_QPA_PLATFORM=wayland timeout 60 "$driver" >"$work/driver.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "wayland_window ended with $status: $(cat "$work/driver.log")"
 if grep -q 'error in client communication' "$work/welmiar-test.log"; then
   fail "the compositor cut a client off: $(cat "$work/welmiar-test.log")"
 fi
-echo "wayland_e2e: maximise and full screen survived at 620x220; closed with exit code 0"
+echo "wayland_e2e: maximised and full screen it took the size given, client area at the top left;"
+echo "wayland_e2e: fixed at 620x220 again in the normal state; closed with exit code 0"
 
-# 3. A compositor that holds every window full screen (weston's kiosk shell):
-# the window asks for the normal state a few times, then lets it be, and
-# lives on.
+# 4. A compositor that holds every window full screen (weston's kiosk shell).
 kill "$weston_pid" 2>/dev/null || true
 wait "$weston_pid" 2>/dev/null || true
 start_weston welmiar-kiosk --shell=kiosk-shell.so
-WAYLAND_DISPLAY=welmiar-kiosk start_program "$work/app-kiosk.log" 'unset_fullscreen'
-# Long enough for many more requests, were the window still asking.
-sleep 2
+export WAYLAND_DISPLAY=welmiar-kiosk
+start_program "$work/app-kiosk.log" 'xdg_toplevel@[0-9]*\.configure([1-9]'
+sleep 1
 stop_program "$work/app-kiosk.log"
-asks=$(grep -c 'xdg_toplevel@[0-9]*\.unset_fullscreen' "$work/app-kiosk.log" || true)
-[ "$asks" -ge 1 ] && [ "$asks" -le 3 ] || fail "normal state asked for $asks times under the kiosk shell"
-echo "wayland_e2e: held full screen by the compositor, asked back $asks times, then left alone"
+if grep -q 'xdg_toplevel@[0-9]*\.unset_fullscreen' "$work/app-kiosk.log"; then
+  fail "the window asked to leave the full screen the compositor holds it in"
+fi
+configured=$(grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work/app-kiosk.log" | tail -n1 |
+  sed 's/.*(//')
+drawn=$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry(0, 0, [0-9]*, [0-9]*' "$work/app-kiosk.log" |
+  tail -n1 | sed 's/.*(0, 0, //')
+[ -n "$configured" ] && [ "$configured" = "$drawn" ] ||
+  fail "held full screen at ($configured), the window is ($drawn)"
+status=0
+QT_QPA_PLATFORM=wayland timeout 60 "$driver" --held >"$work/driver-kiosk.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "wayland_window --held ended with $status: $(cat "$work/driver-kiosk.log")"
+if grep -q 'error in client communication' "$work/welmiar-kiosk.log"; then
+  fail "the kiosk compositor cut a client off: $(cat "$work/welmiar-kiosk.log")"
+fi
+echo "wayland_e2e: held full screen, the window took the screen ($drawn), client area at the top left,"
+echo "wayland_e2e: asked for nothing, and closed with exit code 0"

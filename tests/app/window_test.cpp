@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +32,7 @@
 #include "app/up_down.h"
 #include "app/welmiar_application.h"
 #include "app/window_font.h"
+#include "app/window_program.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
@@ -221,6 +223,76 @@ class WindowTest : public QObject {
     }
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+  }
+
+  // Where the window system makes the window larger (a tiling manager by
+  // size alone, or the maximised and full-screen states), every control stays
+  // where it is, the 620 x 220 client area is drawn as it is at the top left
+  // and the rest shows the window colour.  Maximised or full screen the
+  // window takes the size given; back in the normal state it is fixed again.
+  void largerWindowKeepsTheClientAreaAtTheTopLeft() {
+    prepareLength("2,5");
+    page(0)->computeButton()->click();
+    QWindow* window = m_form->windowHandle();
+    const QList<QWidget*> controls = m_form->findChildren<QWidget*>();
+    const auto places = [&] {
+      QList<QRect> rects;
+      for (QWidget* w : controls) rects << QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+      return rects;
+    };
+    // Grabbed first: a grab lays out the hidden pages too.
+    const QImage before = m_form->grab().toImage();
+    const QList<QRect> placesBefore = places();
+    const QColor ground = m_form->palette().color(QPalette::Window);
+    const auto checkLarger = [&](const QString& how) {
+      QVERIFY2(m_form->width() > 620 && m_form->height() > 220, qPrintable(how));
+      QCOMPARE(places(), placesBefore);
+      const QImage shot = m_form->grab().toImage();
+      const qreal ratio = shot.devicePixelRatio();
+      const QRect client(QPoint(0, 0), QSize(620, 220) * ratio);
+      QVERIFY2(shot.copy(client) == before, qPrintable(how + ": client area drawn differently"));
+      int off = 0;
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+          if (!client.contains(x, y) && shot.pixelColor(x, y) != ground) ++off;
+        }
+      }
+      QVERIFY2(off == 0, qPrintable(QStringLiteral("%1: %2 pixels outside the client area not "
+                                                   "in the window colour")
+                                        .arg(how)
+                                        .arg(off)));
+    };
+
+    // A tiling window manager: a larger size, no state.
+    window->resize(900, 500);
+    QTRY_COMPARE(m_form->size(), QSize(900, 500));
+    checkLarger(QStringLiteral("tiled"));
+    if (QTest::currentTestFailed()) return;
+    window->resize(620, 220);
+    QTRY_COMPARE(m_form->size(), QSize(620, 220));
+
+    // The states as the window system gives them.  Each request is followed
+    // by the platform's report of the new state, delivered before the next.
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      const QString how = state == Qt::WindowMaximized ? "maximised" : "full screen";
+      window->setWindowStates(state);
+      QCoreApplication::processEvents();
+      QCOMPARE(m_form->windowState(), Qt::WindowStates(state));
+      QTRY_COMPARE(m_form->size(), state == Qt::WindowFullScreen
+                                       ? window->screen()->geometry().size()
+                                       : window->screen()->availableGeometry().size() -
+                                             (window->frameGeometry().size() - window->size()));
+      QVERIFY(m_form->maximumSize() != m_form->minimumSize());
+      checkLarger(how);
+      if (QTest::currentTestFailed()) return;
+      window->setWindowStates(Qt::WindowNoState);
+      QCoreApplication::processEvents();
+      QCOMPARE(m_form->windowState(), Qt::WindowStates(Qt::WindowNoState));
+      QCOMPARE(m_form->size(), QSize(620, 220));
+      QCOMPARE(m_form->minimumSize(), QSize(620, 220));
+      QCOMPARE(m_form->maximumSize(), QSize(620, 220));
+      QCOMPARE(places(), placesBefore);
+    }
   }
 
   // The first picture needs only the About tab: the converter pages get their
@@ -781,6 +853,99 @@ class WindowTest : public QObject {
       saveScreenshot(QStringLiteral("tab-%1-%2")
                          .arg(index + 1, 2, 10, QChar('0'))
                          .arg(m_form->pages()->widget(index + 1)->objectName()));
+    }
+  }
+
+  // The window started with a query, as the start-up opens it: before it is
+  // shown, on a window fresh from its constructor.  A readable one opens the
+  // page of its two units with the value as the user writes it, and computes
+  // as Enter would (its comma notice or error box included); any other
+  // opens the plain window and says nothing.
+  void opensOnAQuery_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("tab");  // 0: the plain window
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("2,5 cal na cm") << "2,5 cal na cm" << 1 << "cal"
+                                   << "centymetr"
+                                   << "2,5"
+                                   << "6,35" << 0;
+    QTest::newRow("1 kWh na J") << "1 kWh na J" << 3 << "kilowatogodzina" << Utf8("dżul") << "1"
+                                << "3600000" << 0;
+    QTest::newRow("2 MB na kB") << "2 MB na kB" << 8 << "megabajt"
+                                << "kilobajt"
+                                << "2"
+                                << "2048" << 0;
+    QTest::newRow("100 km/h w m/s: a unit name with spaces")
+        << "100 km/h w m/s" << 6 << "kilometr na godzinę"
+        << "metr na sekundę"
+        << "100"
+        << "27,7777777777778" << 0;
+    QTest::newRow("2.5 in to cm: the user's comma") << "2.5 in to cm" << 1 << "cal"
+                                                    << "centymetr"
+                                                    << "2,5"
+                                                    << "6,35" << 0;
+    QTest::newRow("1,000.5 cal na cm: the comma notice, then nothing")
+        << "1,000.5 cal na cm" << 1 << "cal"
+        << "centymetr"
+        << "1,000.5" << QString() << 1;
+    QTest::newRow("abc cal na cal: the error box") << "abc cal na cal" << 1 << "cal"
+                                                   << "cal"
+                                                   << "abc" << QString() << 1;
+    QString padded = "2,5 cal na cm";
+    padded.insert(10, QString(256 - padded.size(), ' '));  // 256 characters in all
+    QTest::newRow("256 characters") << padded << 1 << "cal"
+                                    << "centymetr"
+                                    << "2,5"
+                                    << "6,35" << 0;
+    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek"}) {
+      QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
+                           << 0;
+    }
+    QTest::newRow("257 characters")
+        << padded + " " << 0 << QString() << QString() << QString() << QString() << 0;
+    QTest::newRow("control characters") << Utf8("2,5\x01 cal\x1b[2J na\x7f cm\r\n") << 0
+                                        << QString() << QString() << QString() << QString() << 0;
+  }
+  void opensOnAQuery() {
+    QFETCH(QString, query);
+    QFETCH(int, tab);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(int, boxes);
+    MessageBoxWatch watch;
+    TMainForm form;
+    QCOMPARE(welmiar::OpenOnQuery(form, query), tab != 0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.completeWindow();
+    QCOMPARE(form.pages()->currentIndex(), tab);
+    if (tab != 0) {
+      ConverterPageWidget* p = form.converterPage(tab - 1);
+      QCOMPARE(p->firstList()->currentText(), first);
+      QCOMPARE(p->secondList()->currentText(), second);
+      QCOMPARE(p->inputEdit()->text(), input);
+      // Computed once the message loop runs.
+      if (!result.isEmpty()) QTRY_COMPARE(p->resultEdit()->text(), result);
+      if (boxes != 0) QTRY_COMPARE(watch.shown, boxes);
+      QCOMPARE(p->resultEdit()->text(), result);
+    }
+    QTest::qWait(50);  // time for a box that is not due
+    QCOMPARE(watch.shown, boxes);
+    // Every other page as at start.
+    for (int i = 0; i < TMainForm::kPageCount; ++i) {
+      if (i == tab - 1) continue;
+      const welmiar::PageDescription& d = welmiar::ConverterPages()[i];
+      ConverterPageWidget* p = form.converterPage(i);
+      QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
+      QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+      QCOMPARE(p->inputEdit()->text(), QString("1"));
+      QCOMPARE(p->resultEdit()->text(), QString());
     }
   }
 

@@ -42,7 +42,8 @@ desktop=$prefix/share/applications/welmiar.desktop
 key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
 if [ -f "$desktop" ]; then
   exec_line=$(key Exec)
-  # The program takes no arguments, so the command is the bare program name.
+  # The menu starts the window without a query, so the command is the bare
+  # program name.
   [[ "$exec_line" =~ ^[a-z-]+$ ]] || fail "Exec='$exec_line' is not a bare program name"
   [ -x "$prefix/bin/$exec_line" ] || fail "Exec='$exec_line' is not an installed program"
   [ "$(key Name)" = "Welmiar" ] || fail "Name='$(key Name)', expected 'Welmiar'"

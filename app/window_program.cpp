@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_program.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/main_form.h"
+#include "app/welmiar_application.h"
+#include "engine/errors.h"
+#include "qtlocale/qt_locale.h"
+#include "query/query.h"
+
+namespace welmiar {
+namespace {
+
+bool NamesPlatform(const char* argument) {
+  return std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0;
+}
+
+// A Wayland session, no platform chosen by the user, and Qt's Wayland
+// platform installed.
+bool PreferWayland(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+  if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return false;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] && NamesPlatform(argv[i])) return false;
+  }
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty();
+}
+
+// The arguments the application is given: the program's own, with the
+// platform choice added after the program's name.  The application keeps
+// references to the count and the array and takes its own options out of
+// them, so both live as long as it does.
+class ApplicationArguments {
+ public:
+  ApplicationArguments(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) m_values.push_back(argv[i]);
+    if (argc >= 1 && PreferWayland(argc, argv)) {
+      m_values.insert(m_values.begin() + 1, {m_platformOption, m_waylandFirst});
+    }
+    m_count = static_cast<int>(m_values.size());
+    m_values.push_back(nullptr);
+  }
+  ApplicationArguments(const ApplicationArguments&) = delete;
+  ApplicationArguments& operator=(const ApplicationArguments&) = delete;
+
+  int& count() { return m_count; }
+  char** values() { return m_values.data(); }
+
+ private:
+  char m_platformOption[10] = "-platform";
+  char m_waylandFirst[12] = "wayland;xcb";
+  std::vector<char*> m_values;
+  int m_count = 0;
+};
+
+// The one argument left once Qt has taken its own, or an empty text.  At
+// most four bytes a character are looked at: a longer argument, however
+// long, is too long for a query and is not read any further.
+QString QueryArgument(int argc, char** argv) {
+  if (argc != 2 || !argv[1]) return {};
+  constexpr std::size_t kMostBytes = 4 * kLongestQuery;
+  const std::size_t bytes = strnlen(argv[1], kMostBytes + 1);
+  if (bytes > kMostBytes) return {};
+  return QString::fromLocal8Bit(argv[1], static_cast<qsizetype>(bytes));
+}
+
+}  // namespace
+
+bool OpenOnQuery(TMainForm& form, const QString& text) {
+  qsizetype characters = 0;
+  for (const QChar c : text) {
+    if (!c.isLowSurrogate()) ++characters;
+  }
+  if (characters > kLongestQuery) return false;
+  const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
+  if (read.status != query::Query::Status::Ok) return false;
+  form.openOnConversion(read.page, read.first, read.second, QString::fromStdString(read.valueRead));
+  return true;
+}
+
+int RunWindowProgram(int argc, char** argv, const WindowShown& shown) {
+  ApplicationArguments arguments(argc, argv);
+  WelmiarApplication app(arguments.count(), arguments.values());
+  int status = 0;
+  std::unique_ptr<TMainForm> mainForm;
+  try {
+    UseSystemRegionalSettings();
+    mainForm = std::make_unique<TMainForm>();
+    // A conversion to open on, given as the one argument.
+    const QString text = QueryArgument(arguments.count(), arguments.values());
+    if (!text.isEmpty()) OpenOnQuery(*mainForm, text);
+    // Closing the main window ends the program, also while a comma notice
+    // (a window of its own) is still open.
+    QObject::connect(mainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit);
+    mainForm->show();
+    if (shown) shown(*mainForm);
+    status = app.exec();
+  } catch (const Exception& e) {
+    // At this level every exception of the program's classes is shown, the
+    // silent abort included; any other thrown value shows an empty box.
+    ShowErrorBox(ErrorBoxText(e.message()), nullptr);
+  } catch (...) {
+    ShowErrorBox(std::string(), nullptr);
+  }
+  return status;
+}
+
+}  // namespace welmiar

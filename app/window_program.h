@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start of the window program: the application with its platform
+// choice, the regional settings, the one main window and the message loop.
+// The entry function is this and nothing more; the monkey test runs the
+// same start with a hook of its own.
+#pragma once
+
+#include <functional>
+
+class QString;
+class TMainForm;
+
+namespace welmiar {
+
+// Called once the main window has been shown, right before the message loop
+// runs.  The program itself has none; a test drives the window from here.
+using WindowShown = std::function<void(TMainForm& form)>;
+
+// Runs the window program with the program's arguments and returns its exit
+// status: 0 once the main window has been closed, and 0 after the standard
+// error box for an exception that reached this level.
+//
+// One argument left once Qt has taken its own is a conversion to open on
+// (see OpenOnQuery); with none, or more than one, the window opens as
+// always.  The argument is only read, never run or opened as a file.
+//
+// In a Wayland session the window runs natively on Wayland when Qt's Wayland
+// platform is installed (Qt alone would choose X11 under some desktops), and
+// falls back to X11 otherwise.  The choice goes to the application as the
+// option "-platform wayland;xcb", never into the environment, so programs
+// started from the window inherit nothing of it.  An explicit QT_QPA_PLATFORM
+// or -platform is left alone.
+int RunWindowProgram(int argc, char** argv, const WindowShown& shown = {});
+
+// The longest query the window reads, in characters.
+inline constexpr int kLongestQuery = 256;
+
+// Opens `form` on the conversion `query` asks for, in the form the search box
+// and welmiar-cli read ("2,5 cal na cm"): the page of the two units with both
+// lists set, the value in the input edit with the user's decimal separator,
+// and the result computed from the message loop as Enter would compute it.
+// Returns false and leaves the window as it is, saying nothing, when the
+// query is longer than kLongestQuery characters or names no conversion.
+bool OpenOnQuery(TMainForm& form, const QString& query);
+
+}  // namespace welmiar
