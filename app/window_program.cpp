@@ -84,7 +84,8 @@ bool OpenOnQuery(TMainForm& form, const QString& text) {
   if (characters > kLongestQuery) return false;
   const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
   if (read.status != query::Query::Status::Ok) return false;
-  form.openOnConversion(read.page, read.first, read.second, QString::fromStdString(read.valueRead));
+  form.openOnConversion(read.pair.page, read.pair.first, read.pair.second,
+                        QString::fromStdString(read.valueRead));
   return true;
 }
 
