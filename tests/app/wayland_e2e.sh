@@ -96,9 +96,14 @@ for how in environment option; do
 done
 echo "wayland_e2e: a platform named in the environment or as an option is kept"
 
-# 3. The window driven from inside.
+# 3. The window driven from inside.  The driver draws with the raster engine
+# only; left to itself, Qt's Wayland plugin also loads Mesa's EGL, whose
+# software driver leaks a block and is unloaded before LeakSanitizer looks,
+# so that its report cannot be told from one of ours.  The driver does
+# without the OpenGL buffers it never uses.
+driver_env=(QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none)
 status=0
-QT_QPA_PLATFORM=wayland timeout 60 "$driver" >"$work/driver.log" 2>&1 || status=$?
+env "${driver_env[@]}" timeout 60 "$driver" >"$work/driver.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "wayland_window ended with $status: $(cat "$work/driver.log")"
 if grep -q 'error in client communication' "$work/welmiar-test.log"; then
   fail "the compositor cut a client off: $(cat "$work/welmiar-test.log")"
@@ -124,7 +129,7 @@ drawn=$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry(0, 0, [0-9]*, [0-9]*' "
 [ -n "$configured" ] && [ "$configured" = "$drawn" ] ||
   fail "held full screen at ($configured), the window is ($drawn)"
 status=0
-QT_QPA_PLATFORM=wayland timeout 60 "$driver" --held >"$work/driver-kiosk.log" 2>&1 || status=$?
+env "${driver_env[@]}" timeout 60 "$driver" --held >"$work/driver-kiosk.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "wayland_window --held ended with $status: $(cat "$work/driver-kiosk.log")"
 if grep -q 'error in client communication' "$work/welmiar-kiosk.log"; then
   fail "the kiosk compositor cut a client off: $(cat "$work/welmiar-kiosk.log")"
