@@ -81,8 +81,12 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
                      "oczywiście, że jest doskonały :]"),
       14, 56);
   description->setWordWrap(true);
-  description->setFixedWidth(333);
-  description->setFixedHeight(description->heightForWidth(333));
+  // Fixed to the height its lines take at this width.  Fixing a size is no
+  // resize of its own: the explicit resize spares showing the label from
+  // laying out the whole text once more for a preferred size it is held to
+  // anyway.
+  description->setFixedSize(333, description->heightForWidth(333));
+  description->resize(description->size());
 
   AddFittedLabel(panel, "Label28", QStringLiteral("Najnowsza wersja zawsze na"), 16, 112);
 
