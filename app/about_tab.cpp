@@ -25,13 +25,18 @@ Label* AddLabel(QWidget* panel, const char* name, const QString& text, int left,
 }
 
 // A one-line label sized to its text in the font it inherits or is given:
-// the size is worked out once, in its final font.
+// the size is worked out once, in its final font.  It is the size QLabel
+// prefers for a plain text without margin, indent or frame, measured the way
+// QLabel measures it; QLabel's own size hint would lay the text out twice
+// more, for its narrowest and its one-line size, which a fixed label never
+// takes.
 template <class Label = QLabel>
 Label* AddFittedLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
                       const QFont* font = nullptr) {
   Label* label = AddLabel<Label>(panel, name, text, left, top);
   if (font) label->setFont(*font);
-  label->adjustSize();
+  label->ensurePolished();
+  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).size());
   return label;
 }
 

@@ -1097,6 +1097,12 @@ class WindowTest : public QObject {
     QCOMPARE(label("Label29")->pos(), QPoint(160, 112));
     QCOMPARE(label("Label30")->text(), Utf8(welmiar::build::kRightsNotice));
     QCOMPARE(label("Label30")->pos(), QPoint(16, 168));
+    // The one-line labels are measured without QLabel's own size hint, to
+    // the same size; the description is as high as its lines at its width.
+    for (const char* name : {"Label25", "Label26", "Label28", "Label29", "Label30"}) {
+      QCOMPARE(label(name)->size(), label(name)->sizeHint());
+    }
+    QCOMPARE(label("Label27")->height(), label("Label27")->heightForWidth(333));
     // Nothing on the About tab takes the focus.
     for (QWidget* w : panel->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     saveScreenshot(QStringLiteral("tab-00-") + m_form->pages()->widget(0)->objectName());
