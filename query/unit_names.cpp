@@ -29,6 +29,21 @@ void Add(Map& map, std::string key, UnitRef ref) {
   if (std::find(refs.begin(), refs.end(), ref) == refs.end()) refs.push_back(ref);
 }
 
+// The names a unit goes by besides its list entry: its symbols and English
+// names, and the Polish forms a count asks of it ("2 metry", "5 metrów",
+// "2,5 metra"), so that "5 metrów na cm" reads as people write it.
+std::vector<std::string_view> NamesBesideTheEntry(const Unit& unit) {
+  std::vector<std::string_view> names = OtherNames(unit);
+  const UnitForms& f = unit.forms;
+  for (const char* form :
+       {f.nominativeSingular, f.nominativePlural, f.genitivePlural, f.genitiveSingular}) {
+    if (form != nullptr && *form != '\0' && std::string_view(form) != unit.entry) {
+      names.emplace_back(form);
+    }
+  }
+  return names;
+}
+
 int WordCount(std::string_view name) {
   const std::string folded = FoldName(name);
   return folded.empty() ? 0 : 1 + static_cast<int>(std::count(folded.begin(), folded.end(), ' '));
@@ -121,7 +136,7 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     }
     const auto units = pages[p].quantity->units;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-      for (const std::string_view name : OtherNames(units[i])) {
+      for (const std::string_view name : NamesBesideTheEntry(units[i])) {
         Add(m_alias, std::string(name), {p, i});
         Add(m_foldedAlias, FoldName(name), {p, i});
         m_mostWords = std::max(m_mostWords, WordCount(name));

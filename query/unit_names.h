@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding list entries by the names people type: the exact entry, the entry
 // without regard to letter case and Polish letters, a unique beginning of an
-// entry, or a symbol or English name from the quantity files.
+// entry, or a symbol, English name or Polish form ("metrów", "cala") from the
+// quantity files.
 #pragma once
 
 #include <functional>
@@ -64,9 +65,11 @@ class UnitNames {
 
   // Tries, in this order, and stops at the first step that finds anything:
   //   1. an entry exactly as written ("mila lądowa");
-  //   2. a symbol or English name exactly as written ("MB", "Mb", "in");
+  //   2. a symbol, English name or Polish form exactly as written ("MB",
+  //      "Mb", "in", "metrów", "mil lądowych");
   //   3. an entry, folded ("MILA LADOWA", "dzul");
-  //   4. a symbol or English name, folded ("KWH"; "mb" is megabajt or megabit);
+  //   4. a symbol, English name or Polish form, folded ("KWH", "metrow"; "mb"
+  //      is megabajt or megabit);
   //   5. the one entry whose folded text begins with the folded name
   //      ("kilowato"; "mili" begins four entries and is ambiguous).
   NameMatch resolve(std::string_view name) const;
@@ -77,7 +80,7 @@ class UnitNames {
   //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
   //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
   //                    measure different quantities: Długość and Czas".
-  //   "metry", "m"  -> Unknown: "unknown unit 'metry'", showing the length page.
+  //   "metrz", "m"  -> Unknown: "unknown unit 'metrz'", showing the length page.
   PairMatch resolvePair(std::string_view from, std::string_view to) const;
 
   // The most words any name of a unit has: FROM and TO of a typed query

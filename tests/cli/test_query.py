@@ -45,7 +45,7 @@ OTHER_RUNS = [
     (PL, ["1", "km", "h"], 2, "",
      "welmiar-cli: 'km' (kilometr) and 'h' (godzina) measure different quantities:"
      " Długość and Czas\n  %s\n  %s\n" % (LENGTH, TIME)),
-    (PL, ["1 metry na cal"], 2, "", "welmiar-cli: unknown unit 'metry'\n  %s\n" % LENGTH),
+    (PL, ["1 metrz na cal"], 2, "", "welmiar-cli: unknown unit 'metrz'\n  %s\n" % LENGTH),
     # One word is no query: the usage as before.
     (PL, ["2,5cal"], 2, "", None),
 ]

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The symbols and English names of the units: none names two units, and
-// every one finds its own entry (no list entry or other name hides it).
+// The names of the units besides their list entries (symbols, English names
+// and Polish forms): none names two units, and every one finds its own entry
+// (no list entry or other name hides it).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "query/unit_names.h"
 #include "tables/pages.h"
@@ -13,11 +16,22 @@
 namespace welmiar::query {
 namespace {
 
+// Every name a unit goes by besides its entry, forms included.
+std::vector<std::string_view> NamesOf(const Unit& unit) {
+  std::vector<std::string_view> names = OtherNames(unit);
+  const UnitForms& f = unit.forms;
+  for (const char* form :
+       {f.nominativeSingular, f.nominativePlural, f.genitivePlural, f.genitiveSingular}) {
+    if (std::string_view(form) != unit.entry) names.emplace_back(form);
+  }
+  return names;
+}
+
 TEST(AliasTables, NoAliasNamesTwoUnits) {
   std::map<std::string, std::string> seen;  // alias -> "caption/unit"
   for (const PageDescription& page : ConverterPages()) {
     for (const Unit& u : page.quantity->units) {
-      for (const std::string_view name : OtherNames(u)) {
+      for (const std::string_view name : NamesOf(u)) {
         const std::string unit = std::string(page.caption) + "/" + u.entry;
         const auto [it, inserted] = seen.emplace(std::string(name), unit);
         EXPECT_TRUE(inserted || it->second == unit)
@@ -34,7 +48,7 @@ TEST(AliasTables, EveryAliasResolvesToItsOwnEntry) {
   for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
     const auto units = pages[p].quantity->units;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-      for (const std::string_view name : OtherNames(units[i])) {
+      for (const std::string_view name : NamesOf(units[i])) {
         const NameMatch match = ProgramUnitNames().resolve(name);
         ASSERT_EQ(match.kind, NameMatch::Kind::Found) << name;
         ASSERT_EQ(match.units.size(), 1u) << name;

@@ -35,7 +35,7 @@ const Case kCases[] = {
     {"2,5", "in", "cm", Status::Converted, "6,35", {}},
     {"1", "Mila Ladowa", "stop", Status::Converted, "5280", {}},
     {"2,50", "m", "metr", Status::Converted, "2,5", {}},
-    {"1", "metry", "cal", Status::UnknownUnit, "unknown unit 'metry'", {0}},
+    {"1", "metrz", "cal", Status::UnknownUnit, "unknown unit 'metrz'", {0}},
     {"1", "x", "y", Status::UnknownUnit, "unknown units 'x' and 'y'",
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     {"1", "mila", "km", Status::Ambiguous,

@@ -104,6 +104,14 @@ const PairCase kPairs[] = {
     {"1 ccm dm3", "Objętość", "centymetr sześcienny", "decymetr sześcienny"},
     {"1 gal mL", "Objętość", "galon", "mililitr"},
     {"1 l ml", "Objętość", "litr", "mililitr"},
+    // Polish forms, as a count asks for them, and folded.
+    {"5 metrów na cm", "Długość", "metr", "centymetr"},
+    {"2,5 cala na centymetry", "Długość", "cal", "centymetr"},
+    {"5 mil lądowych na km", "Długość", "mila lądowa", "kilometr"},
+    {"100 kilometrow na godzine w m/s", "Prędkość", "kilometr na godzinę", "metr na sekundę"},
+    {"2 konie mechaniczne na waty", "Moc", "koń mechaniczny", "wat"},
+    {"3 doby na godziny", "Czas", "doba", "godzina"},
+    {"760 milimetrów słupa rtęci na atm", "Ciśnienie", "milimetry słupa rtęci", "atmosfera"},
     // The same unit twice.
     {"2,50 m metr", "Długość", "metr", "metr"},
 };
@@ -143,7 +151,7 @@ const ProblemCase kProblems[] = {
      "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
     {"1 metr gram", Query::Status::UnitProblem,
      "'metr' and 'gram' measure different quantities: Długość and Masa"},
-    {"1 metry na cal", Query::Status::UnitProblem, "unknown unit 'metry'"},
+    {"1 metrz na cal", Query::Status::UnitProblem, "unknown unit 'metrz'"},
     {"1 x y", Query::Status::UnitProblem, "unknown units 'x' and 'y'"},
     {"1 metr na sekundę", Query::Status::UnitProblem, "unknown unit 'sekundę'"},
     {"firefox", Query::Status::NotAQuery, ""},
@@ -170,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QueryProblems, ::testing::ValuesIn(kProblems),
                          [](const auto& info) { return "q" + std::to_string(info.index); });
 
 TEST(QueryProblemPages, UnknownNamesShowTheKnownOnesPage) {
-  const Query one = ReadQuery("1 metry cal", kPolish);
+  const Query one = ReadQuery("1 metrz cal", kPolish);
   EXPECT_EQ(one.pair.pagesToShow, std::vector<int>{0});
   const Query none = ReadQuery("1 x y", kPolish);
   EXPECT_EQ(none.pair.pagesToShow.size(), ConverterPages().size());

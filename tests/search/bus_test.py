@@ -83,7 +83,8 @@ QUERIES = [
     ("5 KM W", ("5", "koń mechaniczny", "wat"), "5 koni mechanicznych = 3677 watów"),
     ("4 kcal/s W", ("4", "kilokaloria na sekundę", "wat"),
      "4 kilokalorie na sekundę = 16744,8 wata"),
-    # Czas
+    # Czas, also as a Polish user types it, with the forms the numbers ask for
+    ("2 doby na godziny", ("2", "doba", "godzina"), "2 doby = 48 godzin"),
     ("90 min h", ("90", "minuta", "godzina"), "90 minut = 1,5 godziny"),
     ("1 doba s", ("1", "doba", "sekunda"), "1 doba = 86400 sekund"),
     ("1 d min", ("1", "doba", "minuta"), "1 doba = 1440 minut"),
@@ -166,7 +167,7 @@ QUERIES = [
     ("abc cal cm", None, None),
     ("1 mili cm", None, None),
     ("1 km h", None, None),
-    ("1 metry cal", None, None),
+    ("1 metrz cal", None, None),
     ("1 x y", None, None),
     ("1E305 km mm", None, None),
     ("1e400 cal cm", None, None),
