@@ -133,6 +133,29 @@ void ActivateOnX11(QWidget& window, const QString& startupId) {
 }
 #endif
 
+// Hands `query` (or none) to the owner of the application id, and waits for
+// its answer; false when there is no owner (the bus is not asked to start
+// one) or it did not answer.
+bool HandOver(QDBusConnection& bus, const QString& query, const QVariantMap& platformData) {
+  QDBusMessage call;
+  if (query.isEmpty()) {
+    call = QDBusMessage::createMethodCall(QStringLiteral(WELMIAR_APP_ID),
+                                          QStringLiteral(WELMIAR_APP_PATH),
+                                          QString::fromLatin1(kInterface),
+                                          QStringLiteral("Activate"));
+    call << platformData;
+  } else {
+    call = QDBusMessage::createMethodCall(QStringLiteral(WELMIAR_APP_ID),
+                                          QStringLiteral(WELMIAR_APP_PATH),
+                                          QString::fromLatin1(kInterface),
+                                          QStringLiteral("ActivateAction"));
+    call << QStringLiteral("convert") << QVariantList{QVariant(query)} << platformData;
+  }
+  call.setAutoStartService(false);
+  const QDBusMessage reply = bus.call(call, QDBus::Block, kHandOverTimeoutMs);
+  return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 }  // namespace
 
 QString ApplicationId() { return QStringLiteral(WELMIAR_APP_ID); }
@@ -173,8 +196,15 @@ void BringForward(QWidget& window, const QVariantMap& platformData) {
 
 ApplicationService::ApplicationService(QObject* parent) : QObject(parent) {}
 
+// The caller has its answer before the window does the work: a second start
+// waits for it, and ends the sooner.
 void ApplicationService::Activate(const QVariantMap& platform_data) {
-  if (m_window) BringForward(*m_window, platform_data);
+  QMetaObject::invokeMethod(
+      this,
+      [this, platform_data] {
+        if (m_window) BringForward(*m_window, platform_data);
+      },
+      Qt::QueuedConnection);
 }
 
 void ApplicationService::Open(const QStringList& /*uris*/, const QVariantMap& /*platform_data*/) {
@@ -216,9 +246,15 @@ void ApplicationService::ActivateAction(const QString& action_name, const QVaria
       return;
     }
   }
-  if (!m_window) return;
-  if (readable && !query.isEmpty() && ReadableQuery(query)) OpenOnQuery(*m_window, query);
-  BringForward(*m_window, platform_data);
+  if (!readable || !ReadableQuery(query)) query.clear();
+  QMetaObject::invokeMethod(
+      this,
+      [this, query, platform_data] {
+        if (!m_window) return;
+        if (!query.isEmpty()) OpenOnQuery(*m_window, query);
+        BringForward(*m_window, platform_data);
+      },
+      Qt::QueuedConnection);
 }
 
 OneWindow::OneWindow() = default;
@@ -253,25 +289,22 @@ OneWindow::Start OneWindow::claim(const QString& query, const QVariantMap& platf
     return Start::Owner;
   }
   bus.unregisterObject(ApplicationObjectPath());
-
-  QDBusMessage call;
-  if (query.isEmpty()) {
-    call = QDBusMessage::createMethodCall(ApplicationId(), ApplicationObjectPath(),
-                                          QString::fromLatin1(kInterface),
-                                          QStringLiteral("Activate"));
-    call << platformData;
-  } else {
-    call = QDBusMessage::createMethodCall(ApplicationId(), ApplicationObjectPath(),
-                                          QString::fromLatin1(kInterface),
-                                          QStringLiteral("ActivateAction"));
-    call << QString::fromLatin1(ApplicationService::kConvertAction)
-         << QVariantList{QVariant(query)} << platformData;
-  }
-  const QDBusMessage reply = bus.call(call, QDBus::Block, kHandOverTimeoutMs);
   // An owner that does not answer in time (or went away meanwhile) leaves
   // this start to open a window of its own, so that nothing the user asked
   // for is lost.
-  return reply.type() == QDBusMessage::ReplyMessage ? Start::HandedOver : Start::Alone;
+  return HandOver(bus, query, platformData) ? Start::HandedOver : Start::Alone;
+}
+
+bool OneWindow::handOverEarly(const QString& query, const QVariantMap& platformData) {
+  if (!SessionBusLikely()) return false;
+  const QString name = QStringLiteral("welmiar-hand-over");
+  bool handedOver = false;
+  {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    handedOver = bus.isConnected() && HandOver(bus, query, platformData);
+  }
+  QDBusConnection::disconnectFromBus(name);
+  return handedOver;
 }
 
 void OneWindow::serve(TMainForm& window) {

@@ -100,6 +100,12 @@ class OneWindow {
   // no bus socket in XDG_RUNTIME_DIR), so it costs nothing and says nothing.
   Start claim(const QString& query, const QVariantMap& platformData);
 
+  // Before the application is made (a QCoreApplication is enough): hands
+  // `query` (or none) to a window already open, on a bus connection of its
+  // own that is closed again; true when the window took it.  Without an open
+  // window, claim() follows once the application exists.
+  bool handOverEarly(const QString& query, const QVariantMap& platformData);
+
   // The owner's window: the calls that arrive from now on act on it.
   void serve(TMainForm& window);
 

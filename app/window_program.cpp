@@ -93,15 +93,23 @@ bool OpenOnQuery(TMainForm& form, const QString& text) {
 int RunWindowProgram(int argc, char** argv, const WindowShown& shown) {
   // Before the application takes DESKTOP_STARTUP_ID out of the environment.
   const QVariantMap launch = LauncherPlatformData();
+  // The window already open takes the conversion instead (see one_window.h).
+  // A start with no option for Qt asks before the application is made, so
+  // that a second start ends without reaching for the window system.
+  OneWindow oneWindow;
+  if (!shown && argc >= 1 && argc <= 2) {
+    int coreCount = 1;
+    char* coreValues[] = {argv[0], nullptr};
+    const QCoreApplication core(coreCount, coreValues);
+    if (oneWindow.handOverEarly(QueryArgument(argc, argv), launch)) return 0;
+  }
   ApplicationArguments arguments(argc, argv);
   WelmiarApplication app(arguments.count(), arguments.values());
   int status = 0;
-  OneWindow oneWindow;
   std::unique_ptr<TMainForm> mainForm;
   try {
     // A conversion to open on, given as the one argument.
     const QString text = QueryArgument(arguments.count(), arguments.values());
-    // The window already open takes the conversion instead (see one_window.h).
     if (!shown && oneWindow.claim(text, launch) == OneWindow::Start::HandedOver) return 0;
     UseSystemRegionalSettings();
     mainForm = std::make_unique<TMainForm>();
