@@ -14,7 +14,8 @@ WelmiarApplication::WelmiarApplication(int& argc, char** argv) : QApplication(ar
   // The lists' type-ahead: keys less than half a second apart extend the
   // typed prefix, a longer pause starts a new one.
   setKeyboardInputInterval(500);
-  // The desktop entry is welmiar.desktop: on Wayland this is the app id.
+  // The desktop entry is named by the application id: on Wayland this is
+  // the window's app id, on X11 the desktop file the window names.
   setDesktopFileName(QStringLiteral(WELMIAR_DESKTOP_ID));
   if (m_qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

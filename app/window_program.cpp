@@ -11,6 +11,7 @@
 
 #include "app/error_box.h"
 #include "app/main_form.h"
+#include "app/one_window.h"
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
 #include "qtlocale/qt_locale.h"
@@ -90,16 +91,30 @@ bool OpenOnQuery(TMainForm& form, const QString& text) {
 }
 
 int RunWindowProgram(int argc, char** argv, const WindowShown& shown) {
+  // Before the application takes DESKTOP_STARTUP_ID out of the environment.
+  const QVariantMap launch = LauncherPlatformData();
+  // The window already open takes the conversion instead (see one_window.h).
+  // A start with no option for Qt asks before the application is made, so
+  // that a second start ends without reaching for the window system.
+  OneWindow oneWindow;
+  if (!shown && argc >= 1 && argc <= 2) {
+    int coreCount = 1;
+    char* coreValues[] = {argv[0], nullptr};
+    const QCoreApplication core(coreCount, coreValues);
+    if (oneWindow.handOverEarly(QueryArgument(argc, argv), launch)) return 0;
+  }
   ApplicationArguments arguments(argc, argv);
   WelmiarApplication app(arguments.count(), arguments.values());
   int status = 0;
   std::unique_ptr<TMainForm> mainForm;
   try {
-    UseSystemRegionalSettings();
-    mainForm = std::make_unique<TMainForm>();
     // A conversion to open on, given as the one argument.
     const QString text = QueryArgument(arguments.count(), arguments.values());
+    if (!shown && oneWindow.claim(text, launch) == OneWindow::Start::HandedOver) return 0;
+    UseSystemRegionalSettings();
+    mainForm = std::make_unique<TMainForm>();
     if (!text.isEmpty()) OpenOnQuery(*mainForm, text);
+    oneWindow.serve(*mainForm);
     // Closing the main window ends the program, also while a comma notice
     // (a window of its own) is still open.
     QObject::connect(mainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit);

@@ -14,7 +14,9 @@ class TMainForm;
 namespace welmiar {
 
 // Called once the main window has been shown, right before the message loop
-// runs.  The program itself has none; a test drives the window from here.
+// runs.  The program itself has none; a test drives the window from here.  A
+// start with one keeps off the session bus (OneWindow), so that the test
+// drives a window of its own whatever else runs in the session.
 using WindowShown = std::function<void(TMainForm& form)>;
 
 // Runs the window program with the program's arguments and returns its exit
@@ -24,6 +26,10 @@ using WindowShown = std::function<void(TMainForm& form)>;
 // One argument left once Qt has taken its own is a conversion to open on
 // (see OpenOnQuery); with none, or more than one, the window opens as
 // always.  The argument is only read, never run or opened as a file.
+//
+// When a window of the program is already open in the session, the start
+// hands it the conversion (or none) over the session bus and returns 0 at
+// once, without a window of its own (see one_window.h).
 //
 // In a Wayland session the window runs natively on Wayland when Qt's Wayland
 // platform is installed (Qt alone would choose X11 under some desktops), and

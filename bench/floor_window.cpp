@@ -8,8 +8,13 @@
 //
 // With --empty it shows only the fixed, centred window with nothing in it:
 // what any Qt Widgets program pays before it draws anything of its own.
+//
+// With --text it shows the tab row of eleven tabs and, on the first tab, one
+// page of text in the default font, the other pages empty: the least a
+// window that opens on a tab row and a page of text draws.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +26,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+  const bool textOnly = argc > 1 && std::strcmp(argv[1], "--text") == 0;
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor"));
@@ -41,6 +47,25 @@ int main(int argc, char* argv[]) {
                                   "Komputerowe", "Ciśnienie", "Objętość"};
   auto* tabs = new QTabWidget(&window);
   tabs->setGeometry(2, 2, 617, 217);
+  if (textOnly) {
+    for (const char* caption : captions) {
+      auto* page = new QWidget;
+      if (tabs->count() == 0) {
+        auto* text = new QLabel(
+            QStringLiteral("Welmiar przelicza dokładnie jednostki długości, masy, energii, "
+                           "mocy, czasu, prędkości, powierzchni, danych, ciśnienia i "
+                           "objętości.\nWybierz zakładkę, jednostki i wartość, a potem "
+                           "naciśnij Oblicz.\nWersja 1.0"),
+            page);
+        text->setGeometry(8, 8, 597, 169);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+      }
+      tabs->addTab(page, QString::fromUtf8(caption));
+    }
+    showCentred();
+    return app.exec();
+  }
   for (const char* caption : captions) {
     auto* page = new QWidget;
     auto* first = new QComboBox(page);

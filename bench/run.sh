@@ -134,3 +134,10 @@ if ((smoke)); then
 else
   dbus-run-session -- python3 "$here/startup.py" --build "$build" "${peers[@]}"
 fi
+
+section "Second start: hand-over to the open window over a private session bus"
+if ((smoke)); then
+  python3 "$here/hand_over.py" --build "$build" --runs 2 --warmup 0
+else
+  python3 "$here/hand_over.py" --build "$build"
+fi

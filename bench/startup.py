@@ -4,7 +4,8 @@
 """Start-up of the window program beside its floors, under a private Xvfb.
 
 The floors: a bare Qt window with the converter's eleven tabs of controls
-("floor"), and an empty Qt window of the same size ("empty").
+("floor"), a Qt window that paints the eleven-tab row and one page of text
+("text"), and an empty Qt window of the same size ("empty").
 
 For every run it measures, from the moment the program is started:
   mapped    - the first top-level window is mapped (an X MapNotify event);
@@ -249,6 +250,7 @@ def main():
     floor_program = os.path.join(args.build, "bench", "welmiar_floor_window")
     programs = [
         ("floor", [floor_program], "qt"),
+        ("text", [floor_program, "--text"], "qt"),
         ("empty", [floor_program, "--empty"], "qt"),
         ("welmiar", [os.path.join(args.build, "app", "welmiar")], "qt"),
     ]
@@ -338,11 +340,21 @@ def main():
         ratio = [medians[name][i] / floor[i] for i in range(4)]
         line = "  %-13s %.2fx  %.2fx  %.2fx  %.2fx" % (name, *ratio)
         if name == "welmiar":
-            line += "   goals complete <= 0.90x: %s, peak RSS <= 1.10x: %s" % (
-                "met" if ratio[1] <= 0.90 else "missed", "met" if ratio[2] <= 1.10 else "missed")
+            line += "   goal peak RSS <= 1.10x: %s" % ("met" if ratio[2] <= 1.10 else "missed")
         print(line)
+    if "text" in medians:
+        text = medians["text"]
+        print("ratio of medians to the text-only window (mapped, complete, peak RSS, CPU):")
+        for name, _, kind in programs:
+            if name in ("floor", "text", "empty") or name not in medians or kind != "qt":
+                continue
+            ratio = [medians[name][i] / text[i] for i in range(4)]
+            line = "  %-13s %.2fx  %.2fx  %.2fx  %.2fx" % (name, *ratio)
+            if name == "welmiar":
+                line += "   goal complete <= 1.05x: %s" % ("met" if ratio[1] <= 1.05 else "missed")
+            print(line)
     return 0 if all(results[name] for name, _, _ in programs
-                    if name in ("floor", "empty", "welmiar")) \
+                    if name in ("floor", "text", "empty", "welmiar")) \
         else 1
 
 

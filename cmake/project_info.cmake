@@ -28,11 +28,14 @@ if(NOT WELMIAR_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Za-z0-9_-
 endif()
 set(WELMIAR_METAINFO_FILE "${WELMIAR_APP_ID}.metainfo.xml")
 
-# The window's desktop entry keeps its short name and is tied to the component
-# through <launchable>.  The id without ".desktop" is what the window hands to
-# Qt (on Wayland it is the window's app id).
-set(WELMIAR_DESKTOP_ID "welmiar")
+# The window program is D-Bus activatable: it owns the application id on the
+# session bus, and its desktop entry is named by it (DBusActivatable=true), as
+# is the bus service file that starts it.  The id without ".desktop" is what
+# the window hands to Qt (the Wayland app id and the X11 class); the metadata
+# names the entry through <launchable>.
+set(WELMIAR_DESKTOP_ID "${WELMIAR_APP_ID}")
 set(WELMIAR_DESKTOP_FILE "${WELMIAR_DESKTOP_ID}.desktop")
+set(WELMIAR_WINDOW_SERVICE_FILE "${WELMIAR_APP_ID}.service")
 # The icon's name in the icon theme: the desktop entry, the metadata and the
 # search results name it.
 set(WELMIAR_ICON_NAME "welmiar")
@@ -43,6 +46,9 @@ set(WELMIAR_ICON_NAME "welmiar")
 set(WELMIAR_SEARCH_BUS_NAME "${WELMIAR_APP_ID}.SearchProvider")
 string(REPLACE "." "/" _welmiar_path "${WELMIAR_APP_ID}")
 string(REPLACE "-" "_" _welmiar_path "/${_welmiar_path}")
+# The window's org.freedesktop.Application object, at the path that D-Bus
+# activation derives from the id.
+set(WELMIAR_APP_PATH "${_welmiar_path}")
 set(WELMIAR_SEARCH_GNOME_PATH "${_welmiar_path}/SearchProvider")
 set(WELMIAR_SEARCH_KRUNNER_PATH "${_welmiar_path}/KRunner")
 unset(_welmiar_path)

@@ -23,6 +23,8 @@ packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   # the desktop search service on a private session bus
   dbus libglib2.0-bin
+  # one window per session: a window manager that minimises and activates
+  openbox
   # the Debian package and its manual pages, shell completion
   lintian help2man man-db groff-base bash-completion
 )

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -14,7 +15,7 @@
 #include "qtlocale/qt_locale.h"
 #include "search/bus_objects.h"
 
-#ifndef WELMIAR_SEARCH_BUS_NAME
+#if !defined(WELMIAR_SEARCH_BUS_NAME) || !defined(WELMIAR_APP_ID) || !defined(WELMIAR_APP_PATH)
 #error "the bus name and object paths must come from the build"
 #endif
 
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
       QStringLiteral("ms"), QStringLiteral("30000"));
   const QCommandLineOption windowOption(
       QStringLiteral("window"),
-      QStringLiteral("The converter window to open on activation (default: welmiar beside "
-                     "this program)."),
+      QStringLiteral("Start this program with the query instead of activating the converter "
+                     "window over the session bus (for tests)."),
       QStringLiteral("program"));
   parser.addOption(idleOption);
   parser.addOption(windowOption);
@@ -52,9 +53,7 @@ int main(int argc, char** argv) {
   bool ok = false;
   const int idleMs = parser.value(idleOption).toInt(&ok);
   if (!ok || idleMs <= 0) return Error(QStringLiteral("--idle-timeout takes a positive number"));
-  const QString window = parser.isSet(windowOption)
-                             ? parser.value(windowOption)
-                             : QCoreApplication::applicationDirPath() + QStringLiteral("/welmiar");
+  const QString window = parser.value(windowOption);
 
   // The service lives for seconds, so the settings read at start hold for
   // every answer it gives.
@@ -66,16 +65,32 @@ int main(int argc, char** argv) {
   idle.setInterval(idleMs);
   QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
   const ActivityHook activity = [&idle] { idle.start(); };
-  // The window is started directly, without a shell, and outlives the
-  // service; the query is its one argument, whatever characters it holds.
-  const WindowOpener openWindow = [window](const QString& query) {
-    return QProcess::startDetached(window, query.isEmpty() ? QStringList() : QStringList{query});
-  };
 
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     return Error(QStringLiteral("no session bus: ") + bus.lastError().message());
   }
+  // The converter window is one per session: the query goes to it over the
+  // bus, which starts the window program when none is open.  The call is
+  // not waited for, so the search answers on at once.  With --window the
+  // program named is started directly instead, without a shell, the query
+  // its one argument whatever characters it holds.
+  const WindowOpener openWindow =
+      window.isEmpty()
+          ? WindowOpener([bus](const QString& query) {
+              const bool none = query.isEmpty();
+              QDBusMessage call = QDBusMessage::createMethodCall(
+                  QStringLiteral(WELMIAR_APP_ID), QStringLiteral(WELMIAR_APP_PATH),
+                  QStringLiteral("org.freedesktop.Application"),
+                  none ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
+              if (!none) call << QStringLiteral("convert") << QVariantList{QVariant(query)};
+              call << QVariantMap();
+              return QDBusConnection(bus).send(call);
+            })
+          : WindowOpener([window](const QString& query) {
+              return QProcess::startDetached(window,
+                                             query.isEmpty() ? QStringList() : QStringList{query});
+            });
   GnomeSearchProvider gnome(openWindow, activity);
   KRunnerRunner krunner(openWindow, KlipperClipboard(bus), activity);
   if (!bus.registerObject(QStringLiteral(WELMIAR_SEARCH_GNOME_PATH), &gnome,

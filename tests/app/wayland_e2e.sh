@@ -10,18 +10,24 @@
 # the client area at the top left on the window colour, and is fixed again in
 # the normal state.  Last, a compositor that holds every window full screen:
 # the window takes the screen, asks for nothing and lives on.  A close ends
-# it with exit code 0.
-#   wayland_e2e.sh <welmiar> <wayland_window>
+# it with exit code 0.  Then one window per session on a private session bus:
+# a second start hands its conversion to the first over the bus, opens no
+# window of its own and ends with exit code 0; the first passes on the
+# launcher's activation token where the compositor offers xdg-activation.
+#   wayland_e2e.sh <welmiar> <wayland_window> <app id>
 set -euo pipefail
 program=$1
 driver=$2
+app_id=$3
 work=$(mktemp -d)
 chmod 700 "$work"
 weston_pid=
 app_pid=
+bus_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,7 +71,7 @@ stop_program() {
 }
 
 export XDG_RUNTIME_DIR=$work
-unset DISPLAY QT_QPA_PLATFORM
+unset DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 start_weston welmiar-test
 export WAYLAND_DISPLAY=welmiar-test
 
@@ -73,12 +79,12 @@ export WAYLAND_DISPLAY=welmiar-test
 start_program "$work/app.log" 'set_window_geometry'
 stop_program "$work/app.log"
 requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/app.log" | tail -n1 | sed 's/.*(\(.*\))/\1/'; }
-[ "$(requests set_app_id)" = '"welmiar"' ] || fail "app id is $(requests set_app_id)"
+[ "$(requests set_app_id)" = "\"$app_id\"" ] || fail "app id is $(requests set_app_id)"
 [ "$(requests set_title)" = '"Welmiar"' ] || fail "title is $(requests set_title)"
 min=$(requests set_min_size)
 max=$(requests set_max_size)
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "size not fixed: minimum ($min), maximum ($max)"
-echo "wayland_e2e: native window, app id welmiar, title Welmiar, fixed size ($min)"
+echo "wayland_e2e: native window, app id $app_id, title Welmiar, fixed size ($min)"
 
 # 2. A platform the user names is the user's: no Wayland connection at all.
 for how in environment option; do
@@ -136,3 +142,40 @@ if grep -q 'error in client communication' "$work/welmiar-kiosk.log"; then
 fi
 echo "wayland_e2e: held full screen, the window took the screen ($drawn), client area at the top left,"
 echo "wayland_e2e: asked for nothing, and closed with exit code 0"
+
+# 5. One window per session, on a private session bus.
+kill "$weston_pid" 2>/dev/null || true
+wait "$weston_pid" 2>/dev/null || true
+start_weston welmiar-one
+export WAYLAND_DISPLAY=welmiar-one
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" 2>/dev/null &
+bus_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/bus-address" ] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "dbus-daemon gave no address"
+export DBUS_SESSION_BUS_ADDRESS
+start_program "$work/app-first.log" 'set_window_geometry'
+kill -0 "$app_pid" 2>/dev/null || fail "the first start ended: $(grep -v '^\[' "$work/app-first.log")"
+sleep 0.5
+status=0
+XDG_ACTIVATION_TOKEN=launcher-token WAYLAND_DEBUG=client timeout 20 "$program" '2,5 cal na cm' \
+  >"$work/app-second.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "the second start ended with $status: $(grep -v '^\[' "$work/app-second.log")"
+if grep -q 'xdg_wm_base@[0-9]*\.get_xdg_surface' "$work/app-second.log"; then
+  fail "the second start opened a window of its own"
+fi
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the first window ended on the hand-over"
+if grep -q 'interface: .xdg_activation_v1' "$work/app-first.log"; then
+  grep -q 'xdg_activation_v1@[0-9]*\.activate("launcher-token"' "$work/app-first.log" ||
+    fail "the first window did not activate itself with the launcher's token"
+  echo "wayland_e2e: the window activated itself with the launcher's token"
+else
+  echo "wayland_e2e: this compositor offers no xdg-activation; the token is not used"
+fi
+stop_program "$work/app-first.log"
+echo "wayland_e2e: a second start handed its conversion to the open window, opened none"
+echo "wayland_e2e: of its own and ended with exit code 0"

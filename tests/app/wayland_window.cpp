@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
   welmiar::WelmiarApplication app(argc, argv);
   Check(QGuiApplication::platformName() == QLatin1String("wayland"),
         "platform is " + QGuiApplication::platformName());
-  Check(QGuiApplication::desktopFileName() == QLatin1String("welmiar"),
+  Check(QGuiApplication::desktopFileName() == QLatin1String(WELMIAR_DESKTOP_ID),
         "app id " + QGuiApplication::desktopFileName());
   welmiar::UseSystemRegionalSettings();
   TMainForm form;

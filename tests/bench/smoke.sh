@@ -35,8 +35,11 @@ expected=(
   'OverTheBus/Query1MB[^ ]* +[0-9.]+ [mun]s'
   'OverTheBus/OrdinaryQuery[^ ]* +[0-9.]+ [mun]s'
   '^floor +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
+  '^text +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
   '^welmiar +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+'
   'welmiar +[0-9.]+x +[0-9.]+x +[0-9.]+x'
+  'goal complete <= 1.05x: (met|missed)'
+  'hand-over and exit ms min/med/max: [0-9.]+ [0-9.]+ [0-9.]+'
 )
 missing=0
 for pattern in "${expected[@]}"; do

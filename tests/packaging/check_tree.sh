@@ -4,13 +4,14 @@
 # Checks an installed tree: exactly the expected files, working programs, and
 # a desktop entry, metadata, icons, manual pages, copyright file and changelog
 # that fit together.
-# Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION HOMEPAGE
+# Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION HOMEPAGE APP_ID
 set -uo pipefail
 
 prefix=$1
 expected=$2
 version=$3
 homepage=$4
+app_id=$5
 errors=0
 fail() {
   echo "FAIL: $*" >&2
@@ -38,9 +39,17 @@ if [ -x "$prefix/bin/welmiar-cli" ]; then
 fi
 
 # --- desktop entry -----------------------------------------------------------
-desktop=$prefix/share/applications/welmiar.desktop
+# Named by the application id and started by the session bus, through a
+# service file of the same name that starts the installed window program.
+desktop=$prefix/share/applications/$app_id.desktop
 key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
 if [ -f "$desktop" ]; then
+  [ "$(key DBusActivatable)" = true ] || fail "the desktop entry is not DBusActivatable=true"
+  service=$prefix/share/dbus-1/services/$app_id.service
+  [ "$(sed -n 's/^Name=//p' "$service")" = "$app_id" ] ||
+    fail "$service does not name the bus name $app_id"
+  [ "$(sed -n 's/^Exec=//p' "$service")" = "$prefix/bin/welmiar" ] ||
+    fail "$service does not start $prefix/bin/welmiar: $(cat "$service")"
   exec_line=$(key Exec)
   # The menu starts the window without a query, so the command is the bare
   # program name.

@@ -4,7 +4,7 @@
 """Searches the menu entries of an installed tree as desktop menus do (GIO's
 desktop entry search) and checks that the program is found by English words
 and, in Polish, by Polish ones.
-Usage: menu_search.py PREFIX   (run with Debian's python3, which has gi)"""
+Usage: menu_search.py PREFIX DESKTOP_FILE   (run with Debian's python3, which has gi)"""
 
 import os
 import subprocess
@@ -21,20 +21,21 @@ SEARCHES = [
 PROBE = """
 import sys
 from gi.repository import Gio
-for word in sys.argv[1:]:
+for word in sys.argv[2:]:
     found = [app for group in Gio.DesktopAppInfo.search(word) for app in group]
-    print(word, "welmiar.desktop" in found)
+    print(word, sys.argv[1] in found)
 """
 
 
 def main():
     share = os.path.join(sys.argv[1], "share")
+    desktop_file = sys.argv[2]
     failures = 0
     for locale, words in SEARCHES:
         # Only the tree under test: no menu entries of the machine.
         env = {"PATH": "/usr/bin:/bin", "XDG_DATA_DIRS": share, "XDG_DATA_HOME": share,
                "LC_ALL": locale, "LANGUAGE": locale.split(".")[0]}
-        done = subprocess.run([sys.executable, "-c", PROBE] + words, env=env,
+        done = subprocess.run([sys.executable, "-c", PROBE, desktop_file] + words, env=env,
                               capture_output=True, text=True, timeout=60)
         if done.returncode != 0:
             print("FAIL the search could not run: %s" % done.stderr)
@@ -43,7 +44,7 @@ def main():
             word, found = line.rsplit(" ", 1)
             if found != "True":
                 failures += 1
-                print("FAIL %s: '%s' does not find welmiar.desktop" % (locale, word))
+                print("FAIL %s: '%s' does not find %s" % (locale, word, desktop_file))
     if failures:
         return 1
     print("found by every word")
