@@ -29,8 +29,8 @@ using ConversionTable = std::span<const ConversionRow>;
 inline constexpr std::string_view kCommaNotice = "Proszę używać przecinka zamiast kropki :)";
 inline constexpr std::string_view kProgramTitle = "Welmiar";
 
-// What the procedure uses of a converter page.  The window, the command line
-// and the tests each provide one.
+// What the procedure uses of a converter page.  The window's page widget and
+// the query core's in-memory page (query::ListPage) each provide one.
 class ConversionPage {
  public:
   virtual ~ConversionPage() = default;
@@ -52,7 +52,8 @@ class ConversionPage {
 
 // What became of one run of the procedure.  The procedure tells every
 // failure this way: the window shows the standard error box for a failed
-// same-unit path, the command line explains a missing result.
+// same-unit path, and the query core (query::Converter) words a missing
+// result for the command line and the desktop search.
 struct ConversionReport {
   enum class Outcome {
     NoRow,           // the table step found no row: the same unit twice (the
