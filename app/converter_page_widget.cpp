@@ -119,14 +119,14 @@ bool ConverterPageWidget::build() {
   return true;
 }
 
-void ConverterPageWidget::convert() {
-  if (m_converting) return;  // its comma notice is still open
+ConversionReport ConverterPageWidget::convert() {
+  if (m_converting) return {};  // its comma notice is still open
   m_converting = true;
   struct Reset {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{m_converting};
-  Convert(*this, m_description.table);
+  return Convert(*this, m_description.table);
 }
 
 std::string ConverterPageWidget::firstUnitText() const {

@@ -58,10 +58,10 @@ class ConverterPageWidget : public QWidget, public ConversionPage {
   UpDown* spinner() const { return m_spinner; }
   QPushButton* computeButton() const { return m_button; }
 
-  // Runs the conversion procedure on this page with its table.  Errors of the
-  // procedure leave this function.  A call while an earlier run on this page
-  // still waits for its comma notice does nothing.
-  void convert();
+  // Runs the conversion procedure on this page with its table and gives its
+  // report.  A call while an earlier run on this page still waits for its
+  // comma notice does nothing and reports NoRow.
+  ConversionReport convert();
 
   // ConversionPage
   std::string firstUnitText() const override;

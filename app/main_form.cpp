@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
-#include <exception>
 
 #include "app/about_tab.h"
 #include "app/error_box.h"
@@ -25,6 +24,7 @@
 #include "app/program_icon.h"
 #include "app/window_font.h"
 #include "app/window_font_stretch.h"
+#include "engine/errors.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
@@ -244,10 +244,10 @@ QLabel* TMainForm::webLink() const {
 
 void TMainForm::runConversion(int page) {
   completeWindow();
-  try {
-    m_converterPages.at(page)->convert();
-  } catch (...) {
-    welmiar::ShowException(std::current_exception(), this);
+  // The box shows once the procedure has ended.
+  const welmiar::ConversionReport report = m_converterPages.at(page)->convert();
+  if (report.outcome == welmiar::ConversionReport::Outcome::SameUnitFailed) {
+    welmiar::ShowErrorBox(welmiar::ErrorBoxText(report.error), this);
   }
 }
 

@@ -51,7 +51,7 @@ class TMainForm : public QWidget {
   static QPoint CentredPosition(const QRect& desktop, const QSize& window);
 
   // The compute handlers: each runs the conversion procedure on its page.
-  // An exception that leaves the procedure is shown in the standard error box.
+  // A failed same-unit path is shown in the standard error box.
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
   void Button3Click(QObject* Sender);

@@ -106,10 +106,8 @@ class FirstByteFilter {
   unsigned char m_rulesOut[0x100];
 };
 
-void Dropped(ConversionReport* report, std::string_view message) {
-  if (report == nullptr) return;
-  report->outcome = ConversionReport::Outcome::Failed;
-  report->error.assign(message);
+ConversionReport Dropped(std::string_view message) {
+  return {ConversionReport::Outcome::Failed, std::string(message)};
 }
 
 }  // namespace
@@ -140,8 +138,8 @@ double ApplyRow(const ConversionRow& row, double value) {
   return result;
 }
 
-void Convert(ConversionPage& page, ConversionTable table, ConversionReport* report) {
-  if (report != nullptr) *report = {};
+ConversionReport Convert(ConversionPage& page, ConversionTable table) {
+  ConversionReport report;
 
   // The page's texts are copied out once per step that may see them change:
   // the input for the full-stop check, then the lists and the input again
@@ -162,19 +160,14 @@ void Convert(ConversionPage& page, ConversionTable table, ConversionReport* repo
   const std::string firstText = page.firstUnitText();
   const std::string secondText = page.secondUnitText();
 
-  // Step 2: the same-unit path.  Its errors leave the procedure: thrown, or
-  // handed to the caller's report.
+  // Step 2: the same-unit path.  Its error ends the procedure.
   if (firstText == secondText) {
-    if (report == nullptr) {
-      page.setResultText(SameUnitConvert(input));
-    } else {
-      std::string result;
-      if (!SameUnitConvertStatus(input, result, report->error)) {
-        report->outcome = ConversionReport::Outcome::SameUnitFailed;
-        return;
-      }
-      page.setResultText(result);
+    std::string result;
+    if (!SameUnitConvert(input, result, report.error)) {
+      report.outcome = ConversionReport::Outcome::SameUnitFailed;
+      return report;
     }
+    page.setResultText(result);
   }
 
   // Step 3: the table step.  Every row is tested; any error ends the step and
@@ -193,21 +186,21 @@ void Convert(ConversionPage& page, ConversionTable table, ConversionReport* repo
         case ReadStatus::Ok:
           break;
         case ReadStatus::NotANumber:
-          if (report != nullptr) Dropped(report, NotAFloatingPointValueMessage(input));
-          return;
+          return Dropped(NotAFloatingPointValueMessage(input));
         case ReadStatus::Overflow:
-          return Dropped(report, kFloatingPointOverflowMessage);
+          return Dropped(kFloatingPointOverflowMessage);
       }
       double result;
-      if (!Apply(row, value, result)) return Dropped(report, kFloatingPointOverflowMessage);
+      if (!Apply(row, value, result)) return Dropped(kFloatingPointOverflowMessage);
       page.setResultText(WriteNumber(result));
-      if (report != nullptr) report->outcome = ConversionReport::Outcome::Converted;
+      report.outcome = ConversionReport::Outcome::Converted;
     }
   } catch (const Exception& e) {
-    Dropped(report, e.message());
+    return Dropped(e.message());
   } catch (const std::exception& e) {
-    Dropped(report, e.what());
+    return Dropped(e.what());
   }
+  return report;
 }
 
 }  // namespace welmiar

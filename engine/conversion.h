@@ -29,8 +29,8 @@ using ConversionTable = std::span<const ConversionRow>;
 inline constexpr std::string_view kCommaNotice = "Proszę używać przecinka zamiast kropki :)";
 inline constexpr std::string_view kProgramTitle = "Welmiar";
 
-// What the procedure uses of a converter page.  The window, the command line
-// and the tests each provide one.
+// What the procedure uses of a converter page.  The window's page widget and
+// the query core's in-memory page (query::ListPage) each provide one.
 class ConversionPage {
  public:
   virtual ~ConversionPage() = default;
@@ -50,8 +50,10 @@ class ConversionPage {
   virtual void showCommaNotice() = 0;
 };
 
-// What became of one run of the procedure, for a caller that explains a
-// missing result (the window does not; the command line does).
+// What became of one run of the procedure.  The procedure tells every
+// failure this way: the window shows the standard error box for a failed
+// same-unit path, and the query core (query::Converter) words a missing
+// result for the command line and the desktop search.
 struct ConversionReport {
   enum class Outcome {
     NoRow,           // the table step found no row: the same unit twice (the
@@ -71,19 +73,19 @@ struct ConversionReport {
 // Runs the conversion procedure on a page with its table:
 //   1. a full stop anywhere in the input shows the comma notice, then goes on;
 //   2. when both lists show the same text, the result is SameUnitConvert of
-//      the input; its errors leave this function, unless a `report` is
-//      given: then they end the procedure and are reported, not thrown;
+//      the input; its error ends the procedure (SameUnitFailed: the window
+//      shows it in the standard error box);
 //   3. the table step: the row whose source and target are the selected
 //      entries (3.1 and 3.2: each name's position by the list search equals
 //      the list's selected position) converts ReadNumber(input) by one
 //      multiplication or division and writes WriteNumber of it into the
 //      result.  Every error of this step (no number, a result beyond the
-//      double range) is dropped and leaves the result as it was; a `report`
-//      is told of it.
-// Errors that the procedure expects (no number, a result beyond the double
-// range) are found without throwing wherever they are not to leave it.
-// Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35".
-void Convert(ConversionPage& page, ConversionTable table, ConversionReport* report = nullptr);
+//      double range) is dropped and leaves the result as it was (Failed).
+// The procedure's own errors are reported, never thrown, and are found
+// without throwing.
+// Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35" and
+// reports Converted.
+ConversionReport Convert(ConversionPage& page, ConversionTable table);
 
 // The table step's arithmetic on its own: `value` op `constant`, rounded to
 // a double.  Throws EOverflow when the result is beyond the double range.

@@ -211,12 +211,6 @@ double ReadNumber(std::string_view text) {
   throw EOverflow();
 }
 
-bool TryReadNumber(std::string_view text, double& value) {
-  const ReadStatus status = Read(text, value);
-  if (status == ReadStatus::Overflow) throw EOverflow();
-  return status == ReadStatus::Ok;
-}
-
 std::string WriteNumber(double x) {
   // W1: zero, infinities and NaN.
   if (x == 0) return "0";
@@ -344,17 +338,12 @@ double ReadNumberLocale(std::string_view text) {
   ThrowLocaleError(code);
 }
 
-// Times the integer 1 taken as a double, which leaves every value as it is.
-std::string SameUnitConvert(std::string_view text) {
-  const double one = 1;
-  return WriteNumber(ReadNumberLocale(text) * one);
-}
-
-bool SameUnitConvertStatus(std::string_view text, std::string& result, std::string& error) {
+bool SameUnitConvert(std::string_view text, std::string& result, std::string& error) {
   double value = 0;
   std::uint32_t code;
   switch (ReadLocale(text, value, code)) {
     case ReadStatus::Ok: {
+      // Times the integer 1 taken as a double, which leaves every value as it is.
       const double one = 1;
       result = WriteNumber(value * one);
       return true;

@@ -11,7 +11,7 @@
 //
 // The examples below take the comma as the decimal separator.
 //
-// Number grammar (ReadNumber, TryReadNumber), left to right over the whole
+// Number grammar (ReadNumber, ReadNumberStatus), left to right over the whole
 // text:
 //   G1. Any number of spaces (character 32 only).
 //   G2. An optional sign, "+" or "-".
@@ -111,7 +111,7 @@ inline constexpr Separators kDefaultSeparators{};
 // a type mismatch for a text it cannot read, an overflow for a value beyond
 // the double range.  An empty one stands for the built-in one, which reads
 // the number grammar with the current separators and so gives the same
-// results as TryReadNumber.
+// results as ReadNumberStatus.
 using LocaleReader = std::function<std::uint32_t(std::string_view text, double& value)>;
 
 // Everything process-wide that the number rules read, in one place: the
@@ -168,13 +168,10 @@ void LoadSeparators(SeparatorSource& source);
 // Example: with the comma, ReadNumber("  2,5e-3 ") == 0.0025.
 double ReadNumber(std::string_view text);
 
-// As ReadNumber, but returns false (leaving `value` alone) where ReadNumber
-// throws EConvertError.  Still throws EOverflow.
-bool TryReadNumber(std::string_view text, double& value);
-
 // As ReadNumber, without exceptions: Ok with `value` set, or the error that
 // ReadNumber would throw (NotANumber: EConvertError; Overflow: EOverflow),
-// leaving `value` alone.  For callers on which a failure is common.
+// leaving `value` alone.  The program reads numbers this way; ReadNumber
+// states the rule with the errors it names.
 enum class ReadStatus { Ok, NotANumber, Overflow };
 ReadStatus ReadNumberStatus(std::string_view text, double& value);
 
@@ -185,20 +182,17 @@ ReadStatus ReadNumberStatus(std::string_view text, double& value);
 // 0.00001 -> "1E-5", DBL_MAX -> "1,79769313486232E308", -0.0 -> "0".
 std::string WriteNumber(double value);
 
-// Reads with the locale conversion first; when it fails, with TryReadNumber
+// Reads with the locale conversion first; when it fails, with the grammar
 // (whose EOverflow escapes); when both fail, throws the error of the locale
 // conversion's result code (EVariantTypeCastError "Could not convert variant
 // of type (String) into type (Double)" for a text that is no number).
 double ReadNumberLocale(std::string_view text);
 
-// The same-unit conversion: ReadNumberLocale, times the integer 1, WriteNumber.
-// Errors as ReadNumberLocale.
-std::string SameUnitConvert(std::string_view text);
-
-// As SameUnitConvert, without exceptions: true with the text in `result`, or
-// false with the message of the error SameUnitConvert would throw in `error`.
+// The same-unit conversion: ReadNumberLocale, times the integer 1,
+// WriteNumber.  True with the text in `result`, or false with the message of
+// the error ReadNumberLocale would throw in `error`, and `result` left alone.
 //   "2,50" -> true, "2,5";  "abc" -> false,
 //   "Could not convert variant of type (String) into type (Double)".
-bool SameUnitConvertStatus(std::string_view text, std::string& result, std::string& error);
+bool SameUnitConvert(std::string_view text, std::string& result, std::string& error);
 
 }  // namespace welmiar

@@ -66,8 +66,8 @@ bool ExpectedTableResult(const PageDescription& page, const ListPage& memory, st
     // No number, a number beyond the double range (EOverflow from the
     // reading) or a result beyond it (EOverflow from the row): no result.
     double value;
+    if (ReadNumberStatus(memory.inputText(), value) != ReadStatus::Ok) return false;
     try {
-      if (!TryReadNumber(memory.inputText(), value)) return false;
       value = ApplyRow(row, value);
     } catch (const EOverflow&) {
       return false;
@@ -97,30 +97,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[3] & 2) memory.reselectOnNotice(Position(data[2], n), Position(data[1], n));
   const bool expectNotice = input.find('.') != std::string::npos;
 
-  bool escaped = false;
+  ConversionReport report;
   try {
-    Convert(memory, page.table);
-  } catch (const EOverflow&) {
-    escaped = true;
-  } catch (const EVariantError&) {
-    escaped = true;
+    report = Convert(memory, page.table);
   } catch (...) {
-    Fail("the procedure let an error of another type out", input);
+    Fail("the procedure let an error out", input);
   }
   if (memory.commaNotices() != (expectNotice ? 1 : 0)) Fail("comma notice count", input);
 
   const bool sameUnit = memory.firstUnitText() == memory.secondUnitText();
-  if (escaped) {
-    if (!sameUnit) Fail("an error left the table step", input);
+  std::string sameUnitResult, sameUnitError;
+  const bool sameUnitOk = sameUnit && SameUnitConvert(input, sameUnitResult, sameUnitError);
+  if (report.outcome == ConversionReport::Outcome::SameUnitFailed) {
+    if (!sameUnit || sameUnitOk) Fail("a same-unit failure without a failing same-unit path", input);
+    if (report.error != sameUnitError) Fail("same-unit error message differs", report.error);
     if (memory.result() != kBefore) Fail("a failed conversion changed the result", input);
     return 0;
   }
+  if (sameUnit && !sameUnitOk) Fail("a failing same-unit path was not reported", input);
 
   std::string expected;
   if (ExpectedTableResult(page, memory, expected)) {
+    if (report.outcome != ConversionReport::Outcome::Converted) Fail("not reported as converted", input);
     if (memory.result() != expected) Fail("table step result differs", memory.result());
   } else if (sameUnit) {
-    if (memory.result() != SameUnitConvert(input)) Fail("same-unit result differs", input);
+    if (memory.result() != sameUnitResult) Fail("same-unit result differs", input);
   } else if (memory.result() != kBefore) {
     Fail("a failed table step changed the result", memory.result());
   }

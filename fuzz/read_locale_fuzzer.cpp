@@ -52,20 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   double grammarValue = 0;
-  bool grammarOk = false;
-  bool grammarOverflow = false;
-  try {
-    grammarOk = TryReadNumber(text, grammarValue);
-  } catch (const EOverflow&) {
-    grammarOverflow = true;
-  }
+  const ReadStatus grammar = ReadNumberStatus(text, grammarValue);
+  const bool grammarOk = grammar == ReadStatus::Ok;
+  const bool grammarOverflow = grammar == ReadStatus::Overflow;
 
   double value = 0;
   bool read = false;
+  std::string readError;
   try {
     value = ReadNumberLocale(text);
     read = true;
   } catch (const EVariantTypeCastError& e) {
+    readError = e.message();
     if (std::string_view(e.what()) !=
         "Could not convert variant of type (String) into type (Double)") {
       Fail("type mismatch message", e.what());
@@ -74,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("type mismatch raised although a reading succeeded", text);
     }
   } catch (const EVariantOverflowError& e) {
+    readError = e.message();
     if (std::string_view(e.what()) !=
         "Overflow while converting variant of type (String) into type (Double)") {
       Fail("overflow message", e.what());
@@ -81,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (code != locale_code::kOverflow || grammarOk || grammarOverflow) {
       Fail("variant overflow raised although a reading succeeded", text);
     }
-  } catch (const EOverflow&) {
+  } catch (const EOverflow& e) {
+    readError = e.message();
     if (code == locale_code::kOk || !grammarOverflow) Fail("unexpected EOverflow", text);
   } catch (...) {
     Fail("ReadNumberLocale threw an error of another type", text);
@@ -95,21 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The same-unit conversion: exactly WriteNumber of what was read, or the
-  // same error (its type is checked above).
-  std::string same;
-  bool converted = false;
-  try {
-    same = SameUnitConvert(text);
-    converted = true;
-  } catch (const EOverflow&) {
-  } catch (const EVariantError&) {
-  } catch (...) {
-    Fail("SameUnitConvert threw an error of another type", text);
-  }
+  // message of the error ReadNumberLocale threw.
+  std::string same, error;
+  const bool converted = SameUnitConvert(text, same, error);
   if (converted != read) Fail("SameUnitConvert and ReadNumberLocale disagree", text);
   if (converted) {
     fuzz::CheckResultText(same, sep);
     if (same != WriteNumber(value)) Fail("same-unit text differs from the value read", same);
+  } else if (error != readError) {
+    Fail("same-unit error differs from ReadNumberLocale's", error);
   }
   return 0;
 }

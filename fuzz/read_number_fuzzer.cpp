@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ReadNumber and TryReadNumber on any bytes.  The first byte picks the
+// ReadNumber and ReadNumberStatus on any bytes.  The first byte picks the
 // separator settings; the rest is the text.
 //
 // Properties: the two agree; the only errors are EConvertError (with the
@@ -63,27 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Reading r = Read(text);
 
-  // TryReadNumber: false exactly where ReadNumber says "not a number".
+  // ReadNumberStatus: the status of exactly the error ReadNumber throws.
   double tried = -12345.0;
-  bool ok = false;
-  bool overflow = false;
-  try {
-    ok = TryReadNumber(text, tried);
-  } catch (const EOverflow&) {
-    overflow = true;
-  } catch (...) {
-    Fail("TryReadNumber threw an error of another type", text);
-  }
+  const ReadStatus status = ReadNumberStatus(text, tried);
   switch (r.outcome) {
     case Outcome::Number:
-      if (!ok || overflow || !SameBits(tried, r.value)) Fail("TryReadNumber disagrees", text);
+      if (status != ReadStatus::Ok || !SameBits(tried, r.value)) {
+        Fail("ReadNumberStatus disagrees", text);
+      }
       break;
     case Outcome::NotANumber:
-      if (ok || overflow) Fail("TryReadNumber accepts what ReadNumber rejects", text);
-      if (!SameBits(tried, -12345.0)) Fail("TryReadNumber changed the value on failure", text);
+      if (status != ReadStatus::NotANumber) Fail("ReadNumberStatus accepts what ReadNumber rejects", text);
+      if (!SameBits(tried, -12345.0)) Fail("ReadNumberStatus changed the value on failure", text);
       break;
     case Outcome::Overflow:
-      if (!overflow) Fail("TryReadNumber does not raise EOverflow", text);
+      if (status != ReadStatus::Overflow) Fail("ReadNumberStatus does not tell the overflow", text);
+      if (!SameBits(tried, -12345.0)) Fail("ReadNumberStatus changed the value on failure", text);
       break;
   }
 

@@ -49,18 +49,17 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
   ListPage& page = m_pages[c.units.page];
   c.page = &page.description();
   page.prepare(c.units.first, c.units.second, value);
-  // With a report, the errors of the same-unit path are reported, not thrown.
-  Convert(page, c.page->table, &m_report);
+  ConversionReport report = Convert(page, c.page->table);
   // Where the full stop is the decimal separator, asking for a comma would be
   // advice that the reading refuses.
   c.commaNotice = page.commaNotices() > 0 && CurrentSeparators().decimal != U'.';
   if (page.resultWritten()) {
     c.status = Conversion::Status::Converted;
     c.result = page.result();
-  } else if (m_report.outcome == ConversionReport::Outcome::Failed ||
-             m_report.outcome == ConversionReport::Outcome::SameUnitFailed) {
+  } else if (report.outcome == ConversionReport::Outcome::Failed ||
+             report.outcome == ConversionReport::Outcome::SameUnitFailed) {
     c.status = Conversion::Status::Failed;
-    c.message = m_report.error;
+    c.message = std::move(report.error);
   } else {
     c.status = Conversion::Status::NoRow;
     c.message = "no conversion from '";

@@ -150,7 +150,6 @@ class Converter {
  private:
   const UnitNames& m_names;
   std::vector<ListPage> m_pages;
-  ConversionReport m_report;
   Conversion m_conversion;
 };
 

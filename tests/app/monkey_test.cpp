@@ -322,12 +322,9 @@ struct Expectation {
 Expectation Expect(const PageDescription& d, int first, int second, const std::string& input) {
   welmiar::query::ListPage page(d, first, second, input);
   Expectation e;
-  try {
-    welmiar::Convert(page, d.table);
-  } catch (const welmiar::Exception& error) {
-    e.errorBox = welmiar::ErrorBoxText(error.message());
-  } catch (const std::exception& error) {
-    e.errorBox = welmiar::ErrorBoxText(error.what());
+  const welmiar::ConversionReport report = welmiar::Convert(page, d.table);
+  if (report.outcome == welmiar::ConversionReport::Outcome::SameUnitFailed) {
+    e.errorBox = welmiar::ErrorBoxText(report.error);
   }
   if (page.resultWritten()) e.result = page.result();
   return e;

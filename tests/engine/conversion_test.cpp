@@ -113,21 +113,17 @@ TEST_F(Procedure, SameUnitPathWritesTheValueBack) {
   }
 }
 
-TEST_F(Procedure, SameUnitErrorsLeaveTheProcedureAndKeepTheResult) {
+TEST_F(Procedure, SameUnitErrorsEndTheProcedureAndKeepTheResult) {
   page.select(0, 0);
   page.setInput("1");
   Convert(page, kTable);
   ASSERT_EQ(page.result(), "1");
-  page.setInput("abc");
-  try {
-    Convert(page, kTable);
-    ADD_FAILURE() << "no error";
-  } catch (const EVariantTypeCastError& e) {
-    EXPECT_STREQ(e.what(), "Could not convert variant of type (String) into type (Double)");
-  }
-  EXPECT_EQ(page.result(), "1");
+  // A row from a unit to itself would write a result if the table step ran.
+  constexpr ConversionRow rows[] = {{"cal", "cal", Op::Multiply, 2}};
   page.setInput("1e400");
-  EXPECT_THROW(Convert(page, kTable), EOverflow);
+  const ConversionReport report = Convert(page, ConversionTable{rows});
+  EXPECT_EQ(report.outcome, ConversionReport::Outcome::SameUnitFailed);
+  EXPECT_EQ(report.error, "Floating point overflow");
   EXPECT_EQ(page.result(), "1");
 }
 
@@ -149,8 +145,8 @@ TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
   EXPECT_EQ(upper.result(), "1,57828282828283E-5");
 }
 
-// What the procedure reports of the errors it drops or would throw, for the
-// command line.  With a report, no error leaves it.
+// What the procedure reports: every outcome, with the message of each error.
+// No error of its own leaves it.
 TEST_F(Procedure, ReportTellsWhatBecameOfTheConversion) {
   using Outcome = ConversionReport::Outcome;
   const struct {
@@ -170,13 +166,13 @@ TEST_F(Procedure, ReportTellsWhatBecameOfTheConversion) {
        "Could not convert variant of type (String) into type (Double)"},
       {3, 3, "1e400", Outcome::SameUnitFailed, "Floating point overflow"},
   };
-  ConversionReport report;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     page.select(c.first, c.second);
     page.setInput(c.input);
     page.setResult("earlier");
-    EXPECT_NO_THROW(Convert(page, kTable, &report));
+    ConversionReport report;
+    EXPECT_NO_THROW(report = Convert(page, kTable));
     EXPECT_EQ(report.outcome, c.outcome);
     EXPECT_EQ(report.error, c.error);
     const bool sameUnitResult = c.first == c.second && c.outcome == Outcome::NoRow;
@@ -195,7 +191,7 @@ TEST_F(Procedure, AnyErrorOfTheTableStepIsDroppedAndReported) {
   FailingSearchPage failing(kUnits, 0, 1, "1");
   failing.setResult("earlier");
   ConversionReport report;
-  EXPECT_NO_THROW(Convert(failing, kTable, &report));
+  EXPECT_NO_THROW(report = Convert(failing, kTable));
   EXPECT_EQ(failing.result(), "earlier");
   EXPECT_EQ(report.outcome, ConversionReport::Outcome::Failed);
   EXPECT_EQ(report.error, "Operation aborted");

@@ -70,7 +70,7 @@ TEST_F(NumberText, ReadsTheGrammar) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Bits(ReadNumber(c.text)), Bits(c.value));
     double v = -1;
-    EXPECT_TRUE(TryReadNumber(c.text, v));
+    EXPECT_EQ(ReadNumberStatus(c.text, v), ReadStatus::Ok);
     EXPECT_EQ(Bits(v), Bits(c.value));
   }
 }
@@ -118,7 +118,7 @@ TEST_F(NumberText, RejectsWhatIsNoNumber) {
       EXPECT_EQ(e.what(), std::string("'") + t + "' is not a valid floating point value");
     }
     double v = 42;
-    EXPECT_FALSE(TryReadNumber(t, v));
+    EXPECT_EQ(ReadNumberStatus(t, v), ReadStatus::NotANumber);
     EXPECT_EQ(v, 42);
   }
 }
@@ -142,7 +142,7 @@ TEST_F(NumberText, ExtendedOverflowIsNoNumberButDoubleOverflowIsAnError) {
     SCOPED_TRACE(t);
     EXPECT_THROW(ReadNumber(t), EOverflow);
     double v;
-    EXPECT_THROW(TryReadNumber(t, v), EOverflow);
+    EXPECT_EQ(ReadNumberStatus(t, v), ReadStatus::Overflow);
   }
   try {
     ReadNumber("1e400");
@@ -349,18 +349,21 @@ std::uint32_t FailsOddly(std::string_view, double&) {
   return 0x80020003u;
 }
 
+// The same-unit conversion's text, or "error: " and its message.
+std::string SameUnit(std::string_view text) {
+  std::string result, error;
+  return SameUnitConvert(text, result, error) ? result : "error: " + error;
+}
+
 TEST_F(NumberText, SameUnitConversionPrefersTheLocaleReading) {
   SetLocaleReader(&ReadsEverythingAsSeven);
-  EXPECT_EQ(SameUnitConvert("2,50"), "7");
-  std::string result, error;
-  EXPECT_TRUE(SameUnitConvertStatus("2,50", result, error));
-  EXPECT_EQ(result, "7");
+  EXPECT_EQ(SameUnit("2,50"), "7");
   SetLocaleReader(&ReadsNothing);
-  EXPECT_EQ(SameUnitConvert("2,50"), "2,5");  // the grammar steps in
-  EXPECT_EQ(SameUnitConvert("1e-400"), "0");
+  EXPECT_EQ(SameUnit("2,50"), "2,5");  // the grammar steps in
+  EXPECT_EQ(SameUnit("1e-400"), "0");
   SetLocaleReader(nullptr);
-  EXPECT_EQ(SameUnitConvert("2,50"), "2,5");
-  EXPECT_EQ(SameUnitConvert("1"), "1");
+  EXPECT_EQ(SameUnit("2,50"), "2,5");
+  EXPECT_EQ(SameUnit("1"), "1");
 }
 
 TEST_F(NumberText, SameUnitConversionErrors) {
@@ -383,21 +386,22 @@ TEST_F(NumberText, SameUnitConversionErrors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     SetLocaleReader(c.reader);
-    try {
-      SameUnitConvert(c.text);
-      ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
     std::string result = "kept", error;
-    EXPECT_FALSE(SameUnitConvertStatus(c.text, result, error));
+    EXPECT_FALSE(SameUnitConvert(c.text, result, error));
     EXPECT_EQ(error, c.message);
     EXPECT_EQ(result, "kept");
+    // The message is that of the error the locale reading throws.
+    try {
+      ReadNumberLocale(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), c.message);
+    }
   }
   SetLocaleReader(&ReadsNothing);
-  EXPECT_THROW(SameUnitConvert("abc"), EVariantTypeCastError);
+  EXPECT_THROW(ReadNumberLocale("abc"), EVariantTypeCastError);
   SetLocaleReader(&FailsWithOverflow);
-  EXPECT_THROW(SameUnitConvert("x"), EVariantOverflowError);
+  EXPECT_THROW(ReadNumberLocale("x"), EVariantOverflowError);
 }
 
 TEST_F(NumberText, SettingsScopeRestoresSeparatorsAndReader) {
@@ -406,12 +410,12 @@ TEST_F(NumberText, SettingsScopeRestoresSeparatorsAndReader) {
     NumberSettingsScope scope;
     SetNumberSettings({kEnglish, nullptr});
     EXPECT_EQ(WriteNumber(2.5), "2.5");
-    EXPECT_EQ(SameUnitConvert("2.50"), "2.5");
+    EXPECT_EQ(SameUnit("2.50"), "2.5");
   }
   EXPECT_EQ(CurrentSeparators().decimal, U',');
   EXPECT_EQ(WriteNumber(2.5), "2,5");  // the encoded separator comes back too
   EXPECT_EQ(ReadNumber("2,5"), 2.5);
-  EXPECT_EQ(SameUnitConvert("2,50"), "7");
+  EXPECT_EQ(SameUnit("2,50"), "7");
 }
 
 TEST(LocaleErrors, EveryResultCodeHasItsErrorAndMessage) {

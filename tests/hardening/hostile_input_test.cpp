@@ -209,7 +209,8 @@ class HostileInputTest : public QObject {
       page.setResult("1");
       QElapsedTimer clock;
       clock.start();
-      QVERIFY_THROWS_EXCEPTION(welmiar::EVariantError, welmiar::Convert(page, length.table));
+      QCOMPARE(welmiar::Convert(page, length.table).outcome,
+               welmiar::ConversionReport::Outcome::SameUnitFailed);
       const qint64 sameUnit = clock.restart();
       page.select(kCal, kCentymetr);
       welmiar::Convert(page, length.table);

@@ -71,15 +71,19 @@ TEST_F(PolishLocale, SameUnitConversion) {
       {"1e-400", "0"},  // refused by the locale, read by the grammar
       {",", "0"},      {"5e", "5"},
   };
+  std::string result, error;
   for (const auto& [in, out] : cases) {
     SCOPED_TRACE(in);
-    EXPECT_EQ(SameUnitConvert(in), out);
+    EXPECT_TRUE(SameUnitConvert(in, result, error));
+    EXPECT_EQ(result, out);
   }
   for (const char* bad : {"abc", "inf", "nan", "2.5", ""}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(SameUnitConvert(bad), EVariantTypeCastError);
+    EXPECT_FALSE(SameUnitConvert(bad, result, error));
+    EXPECT_EQ(error, "Could not convert variant of type (String) into type (Double)");
   }
-  EXPECT_THROW(SameUnitConvert("1e400"), EOverflow);
+  EXPECT_FALSE(SameUnitConvert("1e400", result, error));
+  EXPECT_EQ(error, "Floating point overflow");
 }
 
 // Plain decimals are read without a trip through Qt wherever the locale

@@ -139,7 +139,7 @@ TEST_F(ReferenceTest, WriteNumberGivesTheModelsText) {
 }
 
 // What reading gives, in the file's terms: "BITS<TAB>TEXT" or an error; also
-// checks the error message and that TryReadNumber agrees with ReadNumber.
+// checks the error message and that ReadNumberStatus agrees with ReadNumber.
 std::string ReadOutcome(const std::string& text) {
   std::string outcome;
   try {
@@ -160,15 +160,18 @@ std::string ReadOutcome(const std::string& text) {
 
   double tried = -1.0;
   std::string tryOutcome;
-  try {
-    tryOutcome =
-        TryReadNumber(text, tried) ? Hex(tried) + "\t" + WriteNumber(tried) : "-\tERROR:convert";
-  } catch (const EOverflow&) {
-    tryOutcome = "-\tERROR:overflow";
-  } catch (const std::exception& e) {
-    tryOutcome = std::string("unexpected exception: ") + e.what();
+  switch (ReadNumberStatus(text, tried)) {
+    case ReadStatus::Ok:
+      tryOutcome = Hex(tried) + "\t" + WriteNumber(tried);
+      break;
+    case ReadStatus::NotANumber:
+      tryOutcome = "-\tERROR:convert";
+      break;
+    case ReadStatus::Overflow:
+      tryOutcome = "-\tERROR:overflow";
+      break;
   }
-  if (outcome.rfind(tryOutcome, 0) != 0) outcome += "  (TryReadNumber: " + tryOutcome + ")";
+  if (outcome.rfind(tryOutcome, 0) != 0) outcome += "  (ReadNumberStatus: " + tryOutcome + ")";
   return outcome;
 }
 

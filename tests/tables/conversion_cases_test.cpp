@@ -348,17 +348,14 @@ TEST_F(LengthPageFailures, ResultBeyondTheDoubleRangeKeepsThePreviousResult) {
   EXPECT_EQ(page.result(), "2500000");
 }
 
-TEST_F(LengthPageFailures, NoNumberOnTheSameUnitThrowsAndKeepsTheResult) {
+TEST_F(LengthPageFailures, NoNumberOnTheSameUnitFailsAndKeepsTheResult) {
   select("cal", "centymetr");
   convert("1");
   select("metr", "metr");
   page.setInput("abc");
-  try {
-    Convert(page, desc.table);
-    FAIL() << "no error for abc";
-  } catch (const EVariantTypeCastError& e) {
-    EXPECT_STREQ(e.what(), "Could not convert variant of type (String) into type (Double)");
-  }
+  const ConversionReport report = Convert(page, desc.table);
+  EXPECT_EQ(report.outcome, ConversionReport::Outcome::SameUnitFailed);
+  EXPECT_EQ(report.error, "Could not convert variant of type (String) into type (Double)");
   EXPECT_EQ(page.result(), "2,54");
 }
 
