@@ -196,10 +196,10 @@ void Convert(ConversionPage& page, ConversionTable table, ConversionReport* repo
           if (report != nullptr) Dropped(report, NotAFloatingPointValueMessage(input));
           return;
         case ReadStatus::Overflow:
-          return Dropped(report, kFloatingPointOverflowMessage);
+          return Dropped(report, Tr(kFloatingPointOverflowMessage));
       }
       double result;
-      if (!Apply(row, value, result)) return Dropped(report, kFloatingPointOverflowMessage);
+      if (!Apply(row, value, result)) return Dropped(report, Tr(kFloatingPointOverflowMessage));
       page.setResultText(WriteNumber(result));
       if (report != nullptr) report->outcome = ConversionReport::Outcome::Converted;
     }

@@ -360,7 +360,7 @@ bool SameUnitConvertStatus(std::string_view text, std::string& result, std::stri
       return true;
     }
     case ReadStatus::Overflow:
-      error = kFloatingPointOverflowMessage;
+      error = Tr(kFloatingPointOverflowMessage);
       return false;
     case ReadStatus::NotANumber:
       break;
