@@ -25,6 +25,9 @@ packages=(
   dbus libglib2.0-bin
   # the Debian package and its manual pages, shell completion
   lintian help2man man-db groff-base bash-completion
+  # the command line's message catalogues, and the Polish locale its tests
+  # compile for themselves
+  gettext locales
 )
 
 missing=()
