@@ -77,7 +77,7 @@ def main():
             status, out, err = run(binary, env, ["--help"])
             out = out.decode("utf-8")
             usage = USAGE_PL if in_polish else USAGE_EN
-            bugs = "\nBłędy prosimy zgłaszać na: <" if in_polish else "\nReport bugs to: <"
+            bugs = "\nBłędy prosimy zgłaszać pod adresem: <" if in_polish else "\nReport bugs to: <"
             c.check("%s: --help" % name, status == 0 and err == b"" and out.startswith(usage)
                     and bugs in out, repr((status, out[:300], err)))
             if in_polish:
@@ -106,7 +106,7 @@ def main():
             # 2 pola, 5 pól.
             (["--batch"], b"abc\n1\tm\n\n1\t\t\t\tx\n1,5\tcal\tcm\n", 1, "\n\n\n\n3,81\n",
              fields % (1, "a jest 1 pole") + fields % (2, "a są 2 pola")
-             + "welmiar-cli: wiersz 3: pusty wiersz; oczekiwano WARTOŚĆ<TAB>Z<TAB>NA\n"
+             + "welmiar-cli: wiersz 3: pusty wiersz; należy podać WARTOŚĆ<TAB>Z<TAB>NA\n"
              + fields % (4, "a jest 5 pól")),
             (["--batch"], b"1\tmetrz\tparsek\n", 1, "\n",
              "welmiar-cli: wiersz 1: nieznane jednostki „metrz” i „parsek” "
