@@ -888,6 +888,11 @@ class WindowTest : public QObject {
                                                     << "centymetr"
                                                     << "2,5"
                                                     << "6,35" << 0;
+    // Readable is what the number rules read, an exponent without digits too.
+    QTest::newRow("1e cal na cm") << "1e cal na cm" << 1 << "cal"
+                                  << "centymetr"
+                                  << "1e"
+                                  << "2,54" << 0;
     QString padded = "2,5 cal na cm";
     padded.insert(10, QString(256 - padded.size(), ' '));  // 256 characters in all
     QTest::newRow("256 characters") << padded << 1 << "cal"
@@ -898,7 +903,7 @@ class WindowTest : public QObject {
     // box, no comma notice.
     for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek",
                               "abc cal na cm", "abc cal na cal", "1,000.5 cal na cm",
-                              "2,5,5 cal na cm", "1e cal na cm"}) {
+                              "2,5,5 cal na cm", "0x10 cal na cm"}) {
       QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
                            << 0;
     }

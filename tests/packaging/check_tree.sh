@@ -108,7 +108,7 @@ done
 
 # --- manual pages ------------------------------------------------------------
 # The English pages, and welmiar-cli's Polish one with its Polish headings.
-english=(NAME SYNOPSIS DESCRIPTION '"EXIT STATUS"' ENVIRONMENT COPYRIGHT '"SEE ALSO"')
+english=(NAME SYNOPSIS DESCRIPTION "EXIT STATUS" ENVIRONMENT COPYRIGHT '"SEE ALSO"')
 polish=(NAZWA SKŁADNIA OPIS '"KOD WYJŚCIA"' ŚRODOWISKO '"PRAWA AUTORSKIE"' '"ZOBACZ TAKŻE"')
 for page in welmiar welmiar-cli welmiar-search pl/welmiar-cli; do
   program=${page#pl/}

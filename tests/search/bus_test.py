@@ -400,7 +400,7 @@ def check_teardown(bus):
     if bus.krunner("Teardown", None) != ():
         fail("a second Teardown")
     match = krunner_answer(bus, "2,5 cal na cm")
-    if not match or match[1] != "2,5 cala = 6,35 centymetra":
+    if not match or match[0][1] != "2,5 cala = 6,35 centymetra":
         fail("Match after Teardown: %r" % (match,))
 
 
