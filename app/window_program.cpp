@@ -87,9 +87,9 @@ bool HasControlCharacter(const QString& text) {
 
 // The value as the window's conversion will read it: by the number rules, or
 // with the same entry in both lists, also by the locale conversion.  The
-// decision is the engine's, so that any value the query reader passes on in
-// a form the number rules read (e.g. with its thousands' spaces taken out)
-// opens its page, and no other does.
+// decision is the engine's, not a reading of its own, so that whatever form
+// of the value the query reader passes on opens its page exactly when the
+// conversion will read it.
 bool WindowReadsValue(const query::Query& read) {
   double value = 0;
   if (ReadNumberStatus(read.valueRead, value) != ReadStatus::NotANumber) return true;
