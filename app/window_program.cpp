@@ -14,6 +14,7 @@
 #include "app/one_window.h"
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
+#include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
 #include "query/query.h"
 
@@ -75,6 +76,30 @@ QString QueryArgument(int argc, char** argv) {
   return QString::fromLocal8Bit(argv[1], static_cast<qsizetype>(bytes));
 }
 
+// A control character anywhere (C0, DEL or C1) but the tab, which the query
+// reader takes for a space: such a text is no query typed by a person, and
+// the input edit would show its characters.
+bool HasControlCharacter(const QString& text) {
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control && c != u'\t') return true;
+  }
+  return false;
+}
+
+// The value as the window's conversion will read it: by the number rules, or
+// with the same entry in both lists, also by the locale conversion.  The
+// decision is the engine's, not a reading of its own, so that whatever form
+// of the value the query reader passes on opens its page exactly when the
+// conversion will read it.
+bool WindowReadsValue(const query::Query& read) {
+  double value = 0;
+  if (ReadNumberStatus(read.valueRead, value) != ReadStatus::NotANumber) return true;
+  if (read.pair.first != read.pair.second) return false;
+  std::string result;
+  std::string error;
+  return SameUnitConvertStatus(read.valueRead, result, error);
+}
+
 }  // namespace
 
 bool OpenOnQuery(TMainForm& form, const QString& text) {
@@ -82,9 +107,9 @@ bool OpenOnQuery(TMainForm& form, const QString& text) {
   for (const QChar c : text) {
     if (!c.isLowSurrogate()) ++characters;
   }
-  if (characters > kLongestQuery) return false;
+  if (characters > kLongestQuery || HasControlCharacter(text)) return false;
   const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
-  if (read.status != query::Query::Status::Ok) return false;
+  if (read.status != query::Query::Status::Ok || !WindowReadsValue(read)) return false;
   form.openOnConversion(read.pair.page, read.pair.first, read.pair.second,
                         QString::fromStdString(read.valueRead));
   return true;

@@ -47,7 +47,9 @@ inline constexpr int kLongestQuery = 256;
 // lists set, the value in the input edit with the user's decimal separator,
 // and the result computed from the message loop as Enter would compute it.
 // Returns false and leaves the window as it is, saying nothing, when the
-// query is longer than kLongestQuery characters or names no conversion.
+// query is longer than kLongestQuery characters, holds a control character,
+// names no conversion, or its value is no number the conversion would read
+// ("abc cal na cm", "1,000.5 cal na cm" with the comma as separator).
 bool OpenOnQuery(TMainForm& form, const QString& query);
 
 }  // namespace welmiar

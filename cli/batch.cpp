@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/terminal_text.h"
 #include "engine/conversion.h"
+#include "engine/messages.h"
 #include "engine/utf8.h"
 #include "query/convert.h"
 
@@ -32,7 +33,8 @@ class Batch {
   void line(std::string_view text, bool overlong) {
     ++m_lineNo;
     if (overlong) {
-      fail("line longer than " + std::to_string(kMaxLine) + " bytes");
+      fail(Format(TrN("line longer than %s byte", "line longer than %s bytes", kMaxLine),
+                  {std::to_string(kMaxLine)}));
     } else {
       // Editors on some systems start UTF-8 files with a byte-order mark.
       if (m_lineNo == 1 && text.starts_with(kByteOrderMark))
@@ -46,13 +48,15 @@ class Batch {
 
  private:
   void convert(std::string_view text) {
-    if (!IsValidUtf8(text)) return fail("not valid UTF-8");
+    if (!IsValidUtf8(text)) return fail(Tr("not valid UTF-8"));
     const std::size_t tab1 = text.find('\t');
     const std::size_t tab2 = tab1 == text.npos ? text.npos : text.find('\t', tab1 + 1);
     if (tab2 == text.npos || text.find('\t', tab2 + 1) != text.npos) {
-      if (text.empty()) return fail("empty line; expected VALUE<TAB>FROM<TAB>TO");
+      if (text.empty()) return fail(Tr("empty line; expected VALUE<TAB>FROM<TAB>TO"));
       const auto fields = std::count(text.begin(), text.end(), '\t') + 1;
-      return fail("expected 3 fields VALUE<TAB>FROM<TAB>TO, found " + std::to_string(fields));
+      return fail(Format(TrN("expected 3 fields VALUE<TAB>FROM<TAB>TO, found %s",
+                             "expected 3 fields VALUE<TAB>FROM<TAB>TO, found %s", fields),
+                         {std::to_string(fields)}));
     }
     const std::string_view value = text.substr(0, tab1);
     const std::string_view from = text.substr(tab1 + 1, tab2 - tab1 - 1);
@@ -76,7 +80,7 @@ class Batch {
     const std::vector<int>& shown = conversion.units.pagesToShow;
     std::string text = conversion.message;
     if (shown.size() == pages.size()) {
-      text += " (welmiar-cli --list shows every unit)";
+      text = Format(Tr("%s (welmiar-cli --list shows every unit)"), {text});
     } else if (!shown.empty()) {
       const char* separator = " (";
       for (int p : shown) {
@@ -101,9 +105,8 @@ class Batch {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, m_lineNo).ptr;
     m_err.append(kProgramName);
-    m_err.append(": line ");
-    m_err.append(std::string_view(digits, end - digits));
     m_err.append(": ");
+    m_err.append(Format(Tr("line %s: "), {std::string_view(digits, end - digits)}));
     m_err.append(EscapeControls(text));
     m_err.put('\n');
   }

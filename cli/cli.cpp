@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "cli/language.h"
 #include "cli/terminal_text.h"
 #include "engine/errors.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
 #include "query/convert.h"
@@ -26,14 +28,15 @@ namespace {
 
 // clang-format off
 // The usage lines, the help and the version follow the GNU conventions, so
-// that help2man makes a correct manual page of them.
-constexpr std::string_view kUsage =
+// that help2man makes a correct manual page of them.  Usage and help are
+// translated (Tr); the version is not.
+constexpr const char* kUsage = TrMark(
     "Usage: welmiar-cli [--] VALUE FROM TO\n"
     "  or:  welmiar-cli 'VALUE FROM [na] TO'\n"
     "  or:  welmiar-cli --batch\n"
-    "  or:  welmiar-cli --list\n";
+    "  or:  welmiar-cli --list\n");
 
-constexpr std::string_view kHelp =
+constexpr const char* kHelp = TrMark(
     "Convert VALUE from the unit FROM into the unit TO as the converter window\n"
     "of Welmiar does, and print the text its result field would show.\n"
     "\n"
@@ -65,9 +68,7 @@ constexpr std::string_view kHelp =
     "  1  a conversion gave no result\n"
     "  2  wrong usage, an unknown unit or units of different pages\n"
     "  3  an unexpected error, such as output that cannot be written\n"
-    "\n"
-    "Report bugs to: <" WELMIAR_BUG_URL ">\n"
-    "Welmiar home page: <" WELMIAR_HOMEPAGE ">\n";
+    "\n");
 
 constexpr std::string_view kVersion =
     "welmiar-cli (Welmiar) " WELMIAR_VERSION_SHORT "\n"
@@ -87,7 +88,7 @@ int Usage(FdWriter& err, std::string_view problem) {
   err.append(Prefix());
   err.append(EscapeControls(problem));
   err.put('\n');
-  err.append(kUsage);
+  err.append(Tr(kUsage));
   err.flush();
   return kExitUsage;
 }
@@ -168,7 +169,7 @@ int ConvertQuery(const query::UnitNames& names, std::string_view text, FdWriter&
   if (q.status == query::Query::Status::NotAQuery) return -1;
   if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
     err.append(Prefix());
-    err.append(EscapeControls("'" + q.value + "' read as '" + q.valueRead + "'"));
+    err.append(EscapeControls(Format(Tr("'%s' read as '%s'"), {q.value, q.valueRead})));
     err.put('\n');
   }
   query::Converter converter(names);
@@ -176,6 +177,7 @@ int ConvertQuery(const query::UnitNames& names, std::string_view text, FdWriter&
 }
 
 int Main(int argc, char** argv) {
+  UseUserLanguage();
   UseSystemRegionalSettings();
   FdWriter out(STDOUT_FILENO);
   // Messages that cannot be written are given up, the work goes on, and the
@@ -193,7 +195,7 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
         FdWriter& err) {
   if (!args.empty() && args[0] == "--") {
     args.erase(args.begin());
-    if (args.size() != 3) return Usage(err, "expected VALUE FROM TO after --");
+    if (args.size() != 3) return Usage(err, Tr("expected VALUE FROM TO after --"));
     return ConvertOne(names, args[0], args[1], args[2], out, err);
   }
   // A value may start with "-" ("-5"), but never with "--".
@@ -201,9 +203,9 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
     const std::string_view option = args[0];
     if (option != "--help" && option != "-h" && option != "--version" && option != "--list" &&
         option != "--batch") {
-      return Usage(err, "unknown option '" + std::string(option) + "'");
+      return Usage(err, Format(Tr("unknown option '%s'"), {option}));
     }
-    if (args.size() != 1) return Usage(err, std::string(option) + " takes no arguments");
+    if (args.size() != 1) return Usage(err, Format(Tr("%s takes no arguments"), {option}));
     if (option == "--version") {
       out.append(kVersion);
       out.flush();
@@ -211,8 +213,10 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
     }
     if (option == "--list") return PrintList(names, out);
     if (option == "--batch") return RunBatch(names, STDIN_FILENO, out, err);
-    out.append(kUsage);
-    out.append(kHelp);
+    out.append(Tr(kUsage));
+    out.append(Tr(kHelp));
+    out.append(Format(Tr("Report bugs to: <%s>\n"), {WELMIAR_BUG_URL}));
+    out.append(Format(Tr("Welmiar home page: <%s>\n"), {WELMIAR_HOMEPAGE}));
     out.flush();
     return kExitOk;
   }
@@ -221,7 +225,7 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
     if (status >= 0) return status;
   }
   if (args.size() != 3) {
-    return Usage(err, args.empty() ? "missing arguments" : "expected VALUE FROM TO");
+    return Usage(err, args.empty() ? Tr("missing arguments") : Tr("expected VALUE FROM TO"));
   }
   return ConvertOne(names, args[0], args[1], args[2], out, err);
 }

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/messages.h"
+
 namespace welmiar::cli {
 namespace {
 
@@ -67,7 +69,7 @@ void FdWriter::flush() {
         m_failed = true;
         return;
       }
-      throw std::system_error(error, std::generic_category(), "cannot write the output");
+      throw std::system_error(error, std::generic_category(), Tr("cannot write the output"));
     }
     p += n;
     left -= static_cast<std::size_t>(n);
@@ -127,7 +129,7 @@ bool LineReader::fill() {
     }
     if (n == 0) return false;
     if (errno != EINTR) {
-      throw std::system_error(errno, std::generic_category(), "cannot read the input");
+      throw std::system_error(errno, std::generic_category(), Tr("cannot read the input"));
     }
   }
 }

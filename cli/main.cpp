@@ -6,14 +6,17 @@
 #include <exception>
 
 #include "cli/cli.h"
+#include "engine/messages.h"
 
 int main(int argc, char** argv) {
   try {
     return welmiar::cli::Main(argc, argv);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "welmiar-cli: error: %s\n", e.what());
+    // No allocation on the way out: the failure may be a lack of memory.
+    std::fprintf(stderr, "welmiar-cli: %s%s\n", welmiar::Tr("error: "), e.what());
   } catch (...) {
-    std::fputs("welmiar-cli: error: unknown failure\n", stderr);
+    std::fprintf(stderr, "welmiar-cli: %s%s\n", welmiar::Tr("error: "),
+                 welmiar::Tr("unknown failure"));
   }
   return welmiar::cli::kExitError;
 }

@@ -188,10 +188,10 @@ ConversionReport Convert(ConversionPage& page, ConversionTable table) {
         case ReadStatus::NotANumber:
           return Dropped(NotAFloatingPointValueMessage(input));
         case ReadStatus::Overflow:
-          return Dropped(kFloatingPointOverflowMessage);
+          return Dropped(Tr(kFloatingPointOverflowMessage));
       }
       double result;
-      if (!Apply(row, value, result)) return Dropped(kFloatingPointOverflowMessage);
+      if (!Apply(row, value, result)) return Dropped(Tr(kFloatingPointOverflowMessage));
       page.setResultText(WriteNumber(result));
       report.outcome = ConversionReport::Outcome::Converted;
     }

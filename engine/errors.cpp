@@ -21,19 +21,19 @@ struct LocaleError {
 };
 
 constexpr LocaleError kLocaleErrors[] = {
-    {locale_code::kTypeMismatch, "Could not convert variant of type (String) into type (Double)",
+    {locale_code::kTypeMismatch, TrMark("Could not convert variant of type (String) into type (Double)"),
      &Raise<EVariantTypeCastError>},
     {locale_code::kOverflow,
-     "Overflow while converting variant of type (String) into type (Double)",
+     TrMark("Overflow while converting variant of type (String) into type (Double)"),
      &Raise<EVariantOverflowError>},
-    {locale_code::kNotImplemented, "Operation not supported", &Raise<EVariantNotImplError>},
-    {locale_code::kUnexpected, "Unexpected variant error", &Raise<EVariantUnexpectedError>},
-    {locale_code::kBadVarType, "Invalid variant type", &Raise<EVariantBadVarTypeError>},
-    {locale_code::kInvalidOp, "Invalid variant operation", &Raise<EVariantInvalidOpError>},
-    {locale_code::kBadIndex, "Variant array index out of bounds", &Raise<EVariantBadIndexError>},
-    {locale_code::kArrayLocked, "Variant array is locked", &Raise<EVariantArrayLockedError>},
-    {locale_code::kOutOfMemory, "Out of memory", &Raise<EVariantOutOfMemoryError>},
-    {locale_code::kInvalidArg, "Invalid argument", &Raise<EVariantInvalidArgError>},
+    {locale_code::kNotImplemented, TrMark("Operation not supported"), &Raise<EVariantNotImplError>},
+    {locale_code::kUnexpected, TrMark("Unexpected variant error"), &Raise<EVariantUnexpectedError>},
+    {locale_code::kBadVarType, TrMark("Invalid variant type"), &Raise<EVariantBadVarTypeError>},
+    {locale_code::kInvalidOp, TrMark("Invalid variant operation"), &Raise<EVariantInvalidOpError>},
+    {locale_code::kBadIndex, TrMark("Variant array index out of bounds"), &Raise<EVariantBadIndexError>},
+    {locale_code::kArrayLocked, TrMark("Variant array is locked"), &Raise<EVariantArrayLockedError>},
+    {locale_code::kOutOfMemory, TrMark("Out of memory"), &Raise<EVariantOutOfMemoryError>},
+    {locale_code::kInvalidArg, TrMark("Invalid argument"), &Raise<EVariantInvalidArgError>},
 };
 
 const LocaleError* FindLocaleError(std::uint32_t code) {
@@ -46,10 +46,10 @@ const LocaleError* FindLocaleError(std::uint32_t code) {
 }  // namespace
 
 std::string LocaleErrorMessage(std::uint32_t code) {
-  if (const LocaleError* e = FindLocaleError(code)) return e->message;
-  char text[64];
-  std::snprintf(text, sizeof text, "Invalid variant operation ($%.8X)", code);
-  return text;
+  if (const LocaleError* e = FindLocaleError(code)) return Tr(e->message);
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%.8X", code);
+  return Format(Tr("Invalid variant operation ($%s)"), {hex});
 }
 
 void ThrowLocaleError(std::uint32_t code) {
@@ -59,12 +59,7 @@ void ThrowLocaleError(std::uint32_t code) {
 }
 
 std::string NotAFloatingPointValueMessage(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 40);
-  message += '\'';
-  message += text;
-  message += "' is not a valid floating point value";
-  return message;
+  return Format(Tr("'%s' is not a valid floating point value"), {text});
 }
 
 std::string ErrorBoxText(const std::string& message) {

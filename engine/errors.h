@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/messages.h"
+
 namespace welmiar {
 
 class Exception : public std::runtime_error {
@@ -47,10 +49,11 @@ class EMathError : public Exception {
   using Exception::Exception;
 };
 
-inline constexpr const char* kFloatingPointOverflowMessage = "Floating point overflow";
+// In English; passed through Tr where it is used.
+inline constexpr const char* kFloatingPointOverflowMessage = TrMark("Floating point overflow");
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError(kFloatingPointOverflowMessage) {}
+  EOverflow() : EMathError(Tr(kFloatingPointOverflowMessage)) {}
 };
 
 // Errors of the locale conversion, chosen by its result code.

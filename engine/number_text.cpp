@@ -349,7 +349,7 @@ bool SameUnitConvert(std::string_view text, std::string& result, std::string& er
       return true;
     }
     case ReadStatus::Overflow:
-      error = kFloatingPointOverflowMessage;
+      error = Tr(kFloatingPointOverflowMessage);
       return false;
     case ReadStatus::NotANumber:
       break;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/messages.h"
 #include "engine/number_text.h"
 
 namespace welmiar::query {
@@ -62,12 +63,8 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
     c.message = std::move(report.error);
   } else {
     c.status = Conversion::Status::NoRow;
-    c.message = "no conversion from '";
-    c.message += page.firstUnitText();
-    c.message += "' to '";
-    c.message += page.secondUnitText();
-    c.message += "' on the page ";
-    c.message += c.page->caption;
+    c.message = Format(Tr("no conversion from '%s' to '%s' on the page %s"),
+                       {page.firstUnitText(), page.secondUnitText(), c.page->caption});
   }
   return c;
 }

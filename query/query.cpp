@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/messages.h"
 #include "engine/utf8.h"
 #include "query/convert.h"
 
@@ -142,20 +143,20 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
     return query;
   }
   query.pair.status = PairMatch::Status::Ambiguous;
-  std::string& problem = query.pair.problem;
-  problem = "the units can be read in more than one way:";
-  const char* separator = " ";
+  std::string readings;
+  const char* separator = "";
   for (const PairMatch& f : found) {
     const PageDescription& page = names.pages()[f.page];
-    problem += separator;
-    problem += page.units[f.first];
-    problem += " -> ";
-    problem += page.units[f.second];
-    problem += " (";
-    problem += page.caption;
-    problem += ')';
+    readings += separator;
+    readings += page.units[f.first];
+    readings += " -> ";
+    readings += page.units[f.second];
+    readings += " (";
+    readings += page.caption;
+    readings += ')';
     separator = ", ";
   }
+  query.pair.problem = Format(Tr("the units can be read in more than one way: %s"), {readings});
   return query;
 }
 
@@ -164,7 +165,7 @@ Answer AnswerQuery(std::string_view text, const UnitNames& names) {
   answer.query = ReadQuery(text, CurrentSeparators(), names);
   const Query& q = answer.query;
   if (q.status == Query::Status::NotAQuery) {
-    answer.message = "expected VALUE FROM TO";
+    answer.message = Tr("expected VALUE FROM TO");
     return answer;
   }
   Converter converter(names);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/messages.h"
+
 namespace welmiar::query {
 
 namespace {
@@ -49,13 +51,6 @@ int WordCount(std::string_view name) {
   return folded.empty() ? 0 : 1 + static_cast<int>(std::count(folded.begin(), folded.end(), ' '));
 }
 
-// "'name'"
-std::string Quoted(std::string_view name) {
-  std::string text = "'";
-  text += name;
-  text += '\'';
-  return text;
-}
 
 // Adds the pages of `units` to `pages`, each once, in the order met.
 void AddPages(std::vector<int>& pages, std::span<const UnitRef> units) {
@@ -182,28 +177,23 @@ NameMatch UnitNames::resolve(std::string_view name) const {
 
 // "'mili' is ambiguous: milimetr (Długość), mililitr (Objętość)"
 std::string UnitNames::ambiguity(std::string_view name, std::span<const UnitRef> candidates) const {
-  std::string text = Quoted(name) + " is ambiguous: ";
+  std::string list;
   const char* separator = "";
   for (const UnitRef& r : candidates) {
-    text += separator;
-    text += entry(r);
-    text += " (";
-    text += m_pages[r.page].caption;
-    text += ')';
+    list += separator;
+    list += entry(r);
+    list += " (";
+    list += m_pages[r.page].caption;
+    list += ')';
     separator = ", ";
   }
-  return text;
+  return Format(Tr("'%s' is ambiguous: %s"), {name, list});
 }
 
 // "'km' (kilometr)", or just "'metr'" when the name is the entry itself.
 std::string UnitNames::namedUnit(std::string_view name, UnitRef ref) const {
-  std::string text = Quoted(name);
-  if (name != entry(ref)) {
-    text += " (";
-    text += entry(ref);
-    text += ')';
-  }
-  return text;
+  if (name == entry(ref)) return Format(Tr("'%s'"), {name});
+  return Format(Tr("'%s' (%s)"), {name, entry(ref)});
 }
 
 // Unknown, for names of which at least one has no entries: "unknown unit
@@ -214,11 +204,11 @@ PairMatch UnitNames::unknownPair(std::string_view from, std::span<const UnitRef>
   PairMatch pair;
   pair.status = PairMatch::Status::Unknown;
   if (fromUnits.empty() && toUnits.empty()) {
-    pair.problem = from == to ? "unknown unit " + Quoted(from)
-                              : "unknown units " + Quoted(from) + " and " + Quoted(to);
+    pair.problem = from == to ? Format(Tr("unknown unit '%s'"), {from})
+                              : Format(Tr("unknown units '%s' and '%s'"), {from, to});
     for (int p = 0; p < static_cast<int>(m_pages.size()); ++p) pair.pagesToShow.push_back(p);
   } else {
-    pair.problem = "unknown unit " + Quoted(fromUnits.empty() ? from : to);
+    pair.problem = Format(Tr("unknown unit '%s'"), {fromUnits.empty() ? from : to});
     AddPages(pair.pagesToShow, fromUnits.empty() ? toUnits : fromUnits);
   }
   return pair;
@@ -246,9 +236,10 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to) con
   }
   if (FindPageOfBoth(a.units, b.units, pair)) return pair;
   pair.status = PairMatch::Status::DifferentQuantities;
-  pair.problem = namedUnit(from, a.units.front()) + " and " + namedUnit(to, b.units.front()) +
-                 " measure different quantities: " + m_pages[a.units.front().page].caption +
-                 " and " + m_pages[b.units.front().page].caption;
+  pair.problem = Format(Tr("%s and %s measure different quantities: %s and %s"),
+                        {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
+                         m_pages[a.units.front().page].caption,
+                         m_pages[b.units.front().page].caption});
   AddPages(pair.pagesToShow, a.units);
   AddPages(pair.pagesToShow, b.units);
   return pair;

@@ -27,6 +27,9 @@ packages=(
   openbox
   # the Debian package and its manual pages, shell completion
   lintian help2man man-db groff-base bash-completion
+  # the command line's message catalogues, and the Polish locale its tests
+  # compile for themselves
+  gettext locales
 )
 
 missing=()

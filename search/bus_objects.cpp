@@ -145,4 +145,6 @@ void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {
   if (Answer(matchId, result) && m_clipboard.available()) m_clipboard.copy(result.resultText);
 }
 
+void KRunnerRunner::Teardown() { m_activity(); }
+
 }  // namespace welmiar::search

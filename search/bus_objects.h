@@ -101,6 +101,10 @@ class KRunnerRunner : public QObject {
   // The default action (an empty action id) opens the window on the match's
   // conversion; the copy action puts its result on the clipboard.
   void Run(const QString& matchId, const QString& actionId);
+  // KRunner's session has ended.  The runner keeps nothing from one call to
+  // the next (no matches are cached), so there is nothing to drop: the call
+  // is answered, and counts as activity like any other.
+  void Teardown();
 
  private:
   WindowOpener m_openWindow;

@@ -9,9 +9,9 @@
 #     (what the page shows is the widget test's business);
 #   - a query with another argument after it, and hostile arguments (the
 #     longest one argument Linux passes, 128 KiB; 1 MiB over eight
-#     arguments; control characters and bytes that are no UTF-8; shell
-#     commands), open exactly the plain picture and print what the plain
-#     start prints;
+#     arguments; control characters and bytes that are no UTF-8; a value
+#     that is no number; shell commands), open exactly the plain picture and
+#     print what the plain start prints;
 #   - nothing is written into the folder, and no command in an argument runs.
 #   window_query_e2e.sh <welmiar> <x11-close-helper>
 set -euo pipefail
@@ -94,9 +94,11 @@ start extra '2,5 cal na cm' 'w'
 start long "$long"
 start megabyte "$long" "$long" "$long" "$long" "$long" "$long" "$long" "$long"
 start control $'2,5\x01 cal\x1b[2J na\x7f cm\r\n\x07\xff\xfe\xc3'
+start escape $'1\x01\x1b[31m m na cm'
+start nonumber 'abc cal na cm'
 start shell "\$(touch $touched); rm -rf ~"
 start backquotes "\`touch $touched\`; rm -rf ~ & 2,5 cal na cm"
-for name in extra long megabyte control shell backquotes; do
+for name in extra long megabyte control escape nonumber shell backquotes; do
   same_picture plain "$name" || fail "$name: the window is not the plain one"
   cmp -s "$work/plain.log" "$work/$name.log" ||
     fail "$name: printed $(head -c 2000 "$work/$name.log")"

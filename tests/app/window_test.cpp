@@ -888,20 +888,22 @@ class WindowTest : public QObject {
                                                     << "centymetr"
                                                     << "2,5"
                                                     << "6,35" << 0;
-    QTest::newRow("1,000.5 cal na cm: the comma notice, then nothing")
-        << "1,000.5 cal na cm" << 1 << "cal"
-        << "centymetr"
-        << "1,000.5" << QString() << 1;
-    QTest::newRow("abc cal na cal: the error box") << "abc cal na cal" << 1 << "cal"
-                                                   << "cal"
-                                                   << "abc" << QString() << 1;
+    // Readable is what the number rules read, an exponent without digits too.
+    QTest::newRow("1e cal na cm") << "1e cal na cm" << 1 << "cal"
+                                  << "centymetr"
+                                  << "1e"
+                                  << "2,54" << 0;
     QString padded = "2,5 cal na cm";
     padded.insert(10, QString(256 - padded.size(), ' '));  // 256 characters in all
     QTest::newRow("256 characters") << padded << 1 << "cal"
                                     << "centymetr"
                                     << "2,5"
                                     << "6,35" << 0;
-    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek"}) {
+    // Units found, but a value the conversion would not read: no page, no
+    // box, no comma notice.
+    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek",
+                              "abc cal na cm", "abc cal na cal", "1,000.5 cal na cm",
+                              "2,5,5 cal na cm", "0x10 cal na cm"}) {
       QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
                            << 0;
     }
@@ -909,6 +911,11 @@ class WindowTest : public QObject {
         << padded + " " << 0 << QString() << QString() << QString() << QString() << 0;
     QTest::newRow("control characters") << Utf8("2,5\x01 cal\x1b[2J na\x7f cm\r\n") << 0
                                         << QString() << QString() << QString() << QString() << 0;
+    for (const char* controls : {"1\x01\x1b[31m m na cm", "1\x01 m na cm", "1 m na cm\x1b[0m",
+                                 "1\xc2\x85 m na cm"}) {
+      QTest::newRow(controls) << Utf8(controls) << 0 << QString() << QString() << QString()
+                              << QString() << 0;
+    }
   }
   void opensOnAQuery() {
     QFETCH(QString, query);

@@ -15,8 +15,10 @@ def cli_path():
 
 
 def run(binary, args, locale, stdin=b"", timeout=60):
-    """Runs the program under the given LC_ALL; returns (status, stdout, stderr) as bytes."""
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": locale}
+    """Runs the program under the given LC_ALL, its messages in English whether
+    or not the machine has that locale; returns (status, stdout, stderr) as
+    bytes.  test_language.py checks the messages in Polish."""
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": locale, "LANGUAGE": "en"}
     done = subprocess.run([binary] + list(args), input=stdin, capture_output=True, env=env,
                           timeout=timeout)
     return done.returncode, done.stdout, done.stderr

@@ -23,7 +23,7 @@ def check_help2man(c, binary):
     if not shutil.which("help2man"):
         c.check("help2man", False, "help2man is not installed (scripts/deps.sh lists it)")
         return
-    env = dict(os.environ, LC_ALL="C.UTF-8")
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
     # --locale keeps the Polish letters of the help (without it they become "??").
     page = subprocess.run(["help2man", "--locale=C.UTF-8", "--no-info", "--name=unit conversions",
                            binary],

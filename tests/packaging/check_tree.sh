@@ -36,6 +36,10 @@ if [ -x "$prefix/bin/welmiar-cli" ]; then
   said=$("$prefix/bin/welmiar-cli" --version 2>&1 | head -n 1)
   [ "$said" = "welmiar-cli (Welmiar) $version" ] ||
     fail "installed welmiar-cli --version said '$said', expected 'welmiar-cli (Welmiar) $version'"
+  # It finds its installed Polish catalogue, wherever the prefix is.
+  said=$(env -i LANGUAGE=pl LC_ALL=C.UTF-8 "$prefix/bin/welmiar-cli" 1 metrz cm 2>&1 | head -n 1)
+  [ "$said" = "welmiar-cli: nieznana jednostka „metrz”" ] ||
+    fail "installed welmiar-cli under LANGUAGE=pl said '$said'"
 fi
 
 # --- desktop entry -----------------------------------------------------------
@@ -112,8 +116,17 @@ for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
 done
 
 # --- manual pages ------------------------------------------------------------
-for program in welmiar welmiar-cli welmiar-search; do
+# The English pages, and welmiar-cli's Polish one with its Polish headings.
+english=(NAME SYNOPSIS DESCRIPTION "EXIT STATUS" ENVIRONMENT COPYRIGHT '"SEE ALSO"')
+polish=(NAZWA SKŁADNIA OPIS '"KOD WYJŚCIA"' ŚRODOWISKO '"PRAWA AUTORSKIE"' '"ZOBACZ TAKŻE"')
+for page in welmiar welmiar-cli welmiar-search pl/welmiar-cli; do
+  program=${page#pl/}
+  headings=("${english[@]}")
   manpage=$prefix/share/man/man1/$program.1.gz
+  if [ "$page" != "$program" ]; then
+    headings=("${polish[@]}")
+    manpage=$prefix/share/man/pl/man1/$program.1.gz
+  fi
   [ -f "$manpage" ] || continue
   if ! gzip -t "$manpage"; then
     fail "$manpage is not a valid gzip file"
@@ -122,7 +135,7 @@ for program in welmiar welmiar-cli welmiar-search; do
   th=$(zcat "$manpage" | grep -m 1 '^\.TH')
   [[ "$th" =~ ^\.TH\ ${program^^}\ 1\ \"[0-9]{4}-[0-9]{2}-[0-9]{2}\"\ \"Welmiar\ $version\" ]] ||
     fail "$manpage: the .TH line '$th' lacks the name, section 1, a date or version $version"
-  for heading in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" ENVIRONMENT COPYRIGHT '"SEE ALSO"'; do
+  for heading in "${headings[@]}"; do
     zcat "$manpage" | grep -qx "\.SH $heading" || fail "$manpage has no section $heading"
   done
   # man reports malformed requests and lines it cannot fill when asked for warnings.

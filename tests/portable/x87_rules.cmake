@@ -8,6 +8,7 @@ if(NOT TARGET welmiar_rules_x87 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD
   add_library(welmiar_rules_x87 STATIC
     ${PROJECT_SOURCE_DIR}/engine/number_text.cpp
     ${PROJECT_SOURCE_DIR}/engine/errors.cpp
+    ${PROJECT_SOURCE_DIR}/engine/messages.cpp
     ${PROJECT_SOURCE_DIR}/engine/utf8.cpp
     ${PROJECT_SOURCE_DIR}/engine/conversion.cpp
     ${PROJECT_SOURCE_DIR}/tests/portable/rule_set.cpp

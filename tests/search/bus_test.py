@@ -392,6 +392,18 @@ def check_copy(bus, folder, opened):
     bus.krunner("Run", "(ss)", "2,5 cal na cm", "copy")
 
 
+def check_teardown(bus):
+    """KRunner ends each session with Teardown (no arguments, no result); the
+    next session's queries are answered as before."""
+    if bus.krunner("Teardown", None) != ():
+        fail("Teardown")
+    if bus.krunner("Teardown", None) != ():
+        fail("a second Teardown")
+    match = krunner_answer(bus, "2,5 cal na cm")
+    if not match or match[0][1] != "2,5 cala = 6,35 centymetra":
+        fail("Match after Teardown: %r" % (match,))
+
+
 def check_bounds(bus):
     """Calls any process may make, too big to answer in full, are answered at
     once (within the client's ordinary timeout) with nothing, or with the
@@ -440,6 +452,7 @@ def main():
             if bus.has_owner():
                 fail("the service runs before the first call")
             check_queries(bus)
+            check_teardown(bus)
             # Metas of ids that give nothing are left out.
             if bus.gnome("GetResultMetas", "(as)", ["firefox", "1 x y"],
                          reply="(aa{sv})") != ([],):
