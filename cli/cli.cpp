@@ -9,7 +9,11 @@
 #include "cli/terminal_text.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#ifdef _WIN32
+#include "winlocale/windows_locale.h"
+#else
 #include "qtlocale/qt_locale.h"
+#endif
 #include "query/convert.h"
 #include "query/query.h"
 
