@@ -96,6 +96,14 @@ ESCAPED = [
 ]
 
 
+def is_utf8(data):
+    try:
+        data.decode("utf-8")
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
 def main():
     binary = cli_path()
     c = Checker()
@@ -104,6 +112,9 @@ def main():
     for args, stderr in UNIT_PROBLEMS:
         c.expect("units %r" % args, run(binary, args, PL), 2, "", stderr)
     for locale, args, status, stderr in ESCAPED:
+        # A Windows command line is UTF-16: bytes that are no UTF-8 cannot reach the program.
+        if not POSIX and any(isinstance(a, bytes) and not is_utf8(a) for a in args):
+            continue
         c.expect("escaped %r" % args, run(binary, args, locale), status, "",
                  stderr)
     for args, problem in USAGE_ERRORS:

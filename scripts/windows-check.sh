@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the core (engine, tables, query and their tests) and the
+# command line for 64-bit Windows with mingw-w64, without Qt, and proves them
+# under Wine:
+#   1. the core's tests run under Wine;
+#   2. the table of reading and writing cases equals the native build's, byte
+#      for byte apart from line ends;
+#   3. the command line's tests run against welmiar-cli.exe (the ones that do
+#      not need POSIX), under Polish and C regional settings;
+#   4. a large generated batch, every page's unit pairs with awkward values,
+#      gives the native command line's output and messages byte for byte
+#      apart from line ends, under Polish and C settings;
+#   5. the ZIP for Windows users holds the program, the licence and both
+#      read-mes, and the program needs no DLL beyond those of Windows.
+#
+#   scripts/windows-check.sh [--build-dir DIR] [--native-table PROGRAM]
+#                            [--native-cli PROGRAM] [--drawn N]
+#
+# DIR (default build-windows) holds the cross build, a GoogleTest built with
+# the cross compiler, the Wine prefix and a Polish glibc locale for Wine.
+# PROGRAM: number_table and welmiar-cli of a native build; without them they
+# are built in DIR/native (welmiar-cli needs Qt).  N: drawn values for each
+# unit pair in the large batch.
+# Wine runs headless in its own prefix: no display, no prompts, no messages.
+# Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
+# fails loudly when Wine is there but does not start.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="$root/build-windows"
+native_table=""
+native_cli=""
+drawn=30
+while (($#)); do
+  case "$1" in
+    --build-dir) dir="$2"; shift 2 ;;
+    --native-table) native_table="$2"; shift 2 ;;
+    --native-cli) native_cli="$2"; shift 2 ;;
+    --drawn) drawn="$2"; shift 2 ;;
+    *) echo "usage: $0 [--build-dir DIR] [--native-table PROGRAM] [--native-cli PROGRAM] [--drawn N]" >&2
+       exit 2 ;;
+  esac
+done
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
+  skip "no mingw-w64 cross compiler (package g++-mingw-w64-x86-64-posix)"
+command -v wine >/dev/null || skip "no Wine (packages wine and wine64)"
+gtest_src=/usr/src/googletest
+[ -f "$gtest_src/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_src (package googletest)"
+[ -f /usr/share/i18n/locales/pl_PL ] || skip "no glibc locale sources (package locales)"
+
+toolchain="$root/cmake/mingw-w64-toolchain.cmake"
+jobs=2
+mkdir -p "$dir"
+dir="$(cd "$dir" && pwd)"
+start_all=$(date +%s)
+
+# Wine in a prefix of its own, without a display and without the prompts to
+# install its browser and .NET engines; its own messages are silenced.
+export WINEPREFIX="$dir/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+# Wine takes the Windows user's regional settings from the glibc locale, which
+# must exist: Polish is built here rather than asked of the system (no root
+# needed, nothing changed outside DIR).
+export LOCPATH="$dir/locales"
+if [ ! -d "$LOCPATH/pl_PL.UTF-8" ]; then
+  echo "== the Polish locale for Wine"
+  mkdir -p "$LOCPATH"
+  localedef -i pl_PL -f UTF-8 "$LOCPATH/pl_PL.UTF-8"
+fi
+stop_wine() { wineserver -k 2>/dev/null || true; }
+trap stop_wine EXIT
+
+echo "== Wine's first start"
+start=$(date +%s)
+if ! timeout 300 wineboot -i >"$dir/wineboot.log" 2>&1 || ! timeout 120 wineserver -w; then
+  echo "FAILED: Wine does not start (prefix $WINEPREFIX); its output:" >&2
+  cat "$dir/wineboot.log" >&2
+  exit 1
+fi
+echo "Wine ready in $(($(date +%s) - start)) s"
+
+# GoogleTest for Windows, built once.
+gtest_prefix="$dir/googletest"
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  echo "== GoogleTest for Windows"
+  cmake -S "$gtest_src" -B "$dir/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
+  cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
+  cmake --install "$dir/googletest-build" >/dev/null
+fi
+
+echo "== the core and the command line for Windows"
+cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
+  -DBUILD_TESTING=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
+cmake --build "$dir/core" -j"$jobs"
+exe="$dir/core/cli/welmiar-cli.exe"
+
+echo "== the core's tests under Wine"
+(cd "$dir/core" && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+if [ -z "$native_table" ] || [ -z "$native_cli" ]; then
+  echo "== the native number table and command line"
+  cmake -S "$root" -B "$dir/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DWELMIAR_WINDOW=OFF -DWELMIAR_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+  cmake --build "$dir/native" -j"$jobs" --target number_table welmiar-cli
+  [ -n "$native_table" ] || native_table="$dir/native/tests/portable/number_table"
+  [ -n "$native_cli" ] || native_cli="$dir/native/cli/welmiar-cli"
+fi
+
+# Compares a native output file with the Windows one: the Windows one must end
+# every line with "\r\n" and be the same without the "\r".
+same_apart_from_line_ends() {
+  local native="$1" windows="$2" what="$3"
+  if [ "$(grep -c $'[^\r]$' "$windows" || true)" != 0 ] || grep -q $'^$' "$windows"; then
+    echo "FAILED: $what: a line of the Windows output does not end with CR LF" >&2
+    return 1
+  fi
+  if ! tr -d '\r' <"$windows" | cmp -s "$native" -; then
+    echo "FAILED: $what: the Windows build gives other texts; first differences:" >&2
+    tr -d '\r' <"$windows" | diff "$native" - | head -20 >&2 || true
+    return 1
+  fi
+  echo "identical: $what, $(wc -l <"$native") lines"
+}
+
+echo "== reading and writing cases: native against Windows"
+lines=200000
+"$native_table" "$lines" >"$dir/number-table-native.txt"
+start=$(date +%s)
+wine "$dir/core/tests/portable/number_table.exe" "$lines" >"$dir/number-table-windows.txt"
+echo "run under Wine: $(($(date +%s) - start)) s"
+# number_table writes "\n" through the C library's text stream: "\r\n" there.
+same_apart_from_line_ends "$dir/number-table-native.txt" "$dir/number-table-windows.txt" \
+  "the number table"
+
+# The command line's tests take a program to run: here a wrapper that starts
+# the .exe under Wine with this prefix and locales, whatever the tests put
+# into the environment.
+wrapper="$dir/welmiar-cli-under-wine"
+cat >"$wrapper" <<WRAPPER
+#!/bin/sh
+export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LOCPATH='$LOCPATH'
+exec wine '$exe' "\$@"
+WRAPPER
+chmod +x "$wrapper"
+
+echo "== the command line's tests against welmiar-cli.exe"
+failed=0
+for group in convert query failures info batch; do
+  echo "-- cli.$group"
+  if ! WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper"; then
+    failed=1
+  fi
+done
+
+echo "== a large batch: native against Windows"
+LC_ALL=C "$native_cli" --list >"$dir/pages.txt"
+for setting in pl_PL.UTF-8:, C:.; do
+  locale="${setting%:*}"
+  separator="${setting#*:}"
+  input="$dir/batch-$locale.txt"
+  python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
+  status_native=0
+  LC_ALL=$locale "$native_cli" --batch <"$input" >"$dir/batch-$locale.native.out" \
+    2>"$dir/batch-$locale.native.err" || status_native=$?
+  status_windows=0
+  start=$(date +%s)
+  env -i PATH="$PATH" LC_ALL=$locale "$wrapper" --batch <"$input" \
+    >"$dir/batch-$locale.windows.out" 2>"$dir/batch-$locale.windows.err" || status_windows=$?
+  echo "$locale: $(wc -l <"$input") lines under Wine in $(($(date +%s) - start)) s"
+  if [ "$status_native" != "$status_windows" ]; then
+    echo "FAILED: $locale batch: exit status $status_windows under Wine, $status_native native" >&2
+    failed=1
+  fi
+  same_apart_from_line_ends "$dir/batch-$locale.native.out" "$dir/batch-$locale.windows.out" \
+    "$locale batch results" || failed=1
+  same_apart_from_line_ends "$dir/batch-$locale.native.err" "$dir/batch-$locale.windows.err" \
+    "$locale batch messages" || failed=1
+done
+
+echo "== the ZIP for Windows"
+(cd "$dir/core" && cpack -G ZIP >/dev/null)
+zip="$(ls "$dir/core"/welmiar-cli-*-windows-x86_64.zip)"
+python3 - "$zip" <<'PY' || failed=1
+import sys, zipfile
+names = sorted(n.split("/", 1)[1] for n in zipfile.ZipFile(sys.argv[1]).namelist()
+               if not n.endswith("/"))
+want = ["CZYTAJ.txt", "LICENSE.txt", "README.txt", "welmiar-cli.exe"]
+if names != want:
+    sys.exit("FAILED: the ZIP holds %s, not %s" % (names, want))
+print("ZIP: " + ", ".join(names))
+PY
+# A statically linked program imports from Windows' own DLLs only.
+dlls="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)"
+echo "imports: $(echo $dlls)"
+for dll in $dlls; do
+  case "$dll" in
+    kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll | api-ms-win-*) ;;
+    *) echo "FAILED: welmiar-cli.exe needs $dll, which a clean Windows lacks" >&2; failed=1 ;;
+  esac
+done
+
+echo "windows check: $(($(date +%s) - start_all)) s in all"
+exit "$failed"
