@@ -208,9 +208,11 @@ bool InputReady(int fd) {
       return true;
     case FILE_TYPE_PIPE: {
       DWORD available = 0;
-      // A pipe whose writer has gone has its end waiting.
-      if (!PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return true;
-      return available > 0;
+      if (PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return available > 0;
+      // A pipe whose writer has gone has its end waiting; when the pipe
+      // cannot tell (Wine's view of a Linux pipe), the input counts as
+      // paused, so that output is not held back.
+      return GetLastError() == ERROR_BROKEN_PIPE;
     }
     default:
       // A console, or something that cannot tell: the input has paused, so

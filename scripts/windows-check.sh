@@ -82,7 +82,13 @@ trap stop_wine EXIT
 
 echo "== Wine's first start"
 start=$(date +%s)
-if ! timeout 300 wineboot -i >"$dir/wineboot.log" 2>&1 || ! timeout 120 wineserver -w; then
+# One Wine server for the whole check, started first: the background
+# programs Wine starts with the prefix (services, the hidden desktop) then
+# stay for every later program.  Were they started by a test program, they
+# would hold its output pipe open, and whoever reads it would wait for ever.
+mkdir -p "$WINEPREFIX"
+if ! wineserver -p || ! timeout 300 wineboot -i >"$dir/wineboot.log" 2>&1 ||
+   ! timeout 60 wine cmd /c exit >>"$dir/wineboot.log" 2>&1; then
   echo "FAILED: Wine does not start (prefix $WINEPREFIX); its output:" >&2
   cat "$dir/wineboot.log" >&2
   exit 1
