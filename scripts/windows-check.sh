@@ -113,8 +113,21 @@ cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$dir/core" -j"$jobs"
 exe="$dir/core/cli/welmiar-cli.exe"
 
+# Each test program runs once, all its tests in one start, rather than once
+# for each test as CTest would: a start under Wine costs most of a second.
 echo "== the core's tests under Wine"
-(cd "$dir/core" && ctest --output-on-failure -j"$jobs" --timeout 600)
+failed=0
+while IFS= read -r program; do
+  name="$(basename "$program" .exe)"
+  start=$(date +%s)
+  if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 >"$dir/$name.log" 2>&1); then
+    echo "$name: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$dir/$name.log"), passed ($(($(date +%s) - start)) s)"
+  else
+    echo "FAILED: $name under Wine:" >&2
+    cat "$dir/$name.log" >&2
+    failed=1
+  fi
+done < <(find "$dir/core/tests" -name '*_test.exe' | sort)
 
 if [ -z "$native_table" ] || [ -z "$native_cli" ]; then
   echo "== the native number table and command line"
@@ -162,13 +175,24 @@ exec wine '$exe' "\$@"
 WRAPPER
 chmod +x "$wrapper"
 
+# The groups run side by side: most of their time is Wine starting the
+# program for each case.
 echo "== the command line's tests against welmiar-cli.exe"
-failed=0
+pids=()
 for group in convert query failures info batch; do
-  echo "-- cli.$group"
-  if ! WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper"; then
+  WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper" >"$dir/cli.$group.log" 2>&1 &
+  pids+=($!)
+done
+i=0
+for group in convert query failures info batch; do
+  if wait "${pids[$i]}"; then
+    echo "cli.$group: $(tail -1 "$dir/cli.$group.log")"
+  else
+    echo "FAILED: cli.$group against welmiar-cli.exe:" >&2
+    cat "$dir/cli.$group.log" >&2
     failed=1
   fi
+  i=$((i + 1))
 done
 
 echo "== a large batch: native against Windows"
