@@ -175,24 +175,20 @@ exec wine '$exe' "\$@"
 WRAPPER
 chmod +x "$wrapper"
 
-# The groups run side by side: most of their time is Wine starting the
-# program for each case.
+# One group after the other: Wine keeps the user's regional settings for the
+# whole prefix and sets them anew from the locale of each program it starts,
+# so programs started side by side under Polish and C settings can see each
+# other's.
 echo "== the command line's tests against welmiar-cli.exe"
-pids=()
 for group in convert query failures info batch; do
-  WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper" >"$dir/cli.$group.log" 2>&1 &
-  pids+=($!)
-done
-i=0
-for group in convert query failures info batch; do
-  if wait "${pids[$i]}"; then
-    echo "cli.$group: $(tail -1 "$dir/cli.$group.log")"
+  start=$(date +%s)
+  if WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper" >"$dir/cli.$group.log" 2>&1; then
+    echo "cli.$group: $(tail -1 "$dir/cli.$group.log") ($(($(date +%s) - start)) s)"
   else
     echo "FAILED: cli.$group against welmiar-cli.exe:" >&2
     cat "$dir/cli.$group.log" >&2
     failed=1
   fi
-  i=$((i + 1))
 done
 
 echo "== a large batch: native against Windows"
