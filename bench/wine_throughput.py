@@ -34,22 +34,50 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+def wineservers():
+    """The Wine servers running now: {pid: CPU seconds so far}."""
+    found = {}
+    tick = os.sysconf("SC_CLK_TCK")
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % pid) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        name = stat[stat.index("(") + 1:stat.rindex(")")]
+        if name.startswith("wineserver"):
+            fields = stat[stat.rindex(")") + 2:].split()
+            found[int(pid)] = (int(fields[11]) + int(fields[12])) / tick
+    return found
+
+
 def timed(command, stdin_path, stdout_path, env):
+    """Wall seconds, CPU seconds of the program, CPU seconds of the Wine
+    server meanwhile, exit status."""
+    servers = wineservers()
     with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout:
         t0 = time.perf_counter()
-        status = subprocess.run(command, stdin=fin, stdout=fout, stderr=subprocess.DEVNULL,
-                                env=env).returncode
-        return time.perf_counter() - t0, status
+        proc = subprocess.Popen(command, stdin=fin, stdout=fout, stderr=subprocess.DEVNULL,
+                                env=env)
+        _, status, usage = os.wait4(proc.pid, 0)
+        seconds = time.perf_counter() - t0
+    after = wineservers()
+    server_cpu = sum(after[p] - servers.get(p, 0) for p in after)
+    return (seconds, usage.ru_utime + usage.ru_stime, server_cpu,
+            os.waitstatus_to_exitcode(status))
 
 
 def median_run(command, stdin_path, stdout_path, env, repeat):
-    times = []
+    """Medians of wall time, program CPU time and Wine server CPU time."""
+    runs = []
     for _ in range(repeat):
-        seconds, status = timed(command, stdin_path, stdout_path, env)
+        seconds, cpu, server, status = timed(command, stdin_path, stdout_path, env)
         if status not in (0, 1):
             sys.exit("wine_throughput: %s ended with status %d" % (command[0], status))
-        times.append(seconds)
-    return statistics.median(times)
+        runs.append((seconds, cpu, server))
+    return tuple(statistics.median(r[k] for r in runs) for k in range(3))
 
 
 def main():
@@ -90,36 +118,44 @@ def main():
         # The first start under Wine starts its server; the figures are of later ones.
         timed(windows + ["--version"], empty, out_windows, wine_env)
 
-        t_native = median_run(native + ["--batch"], lines, out_native, native_env, args.repeat)
-        t_windows = median_run(windows + ["--batch"], lines, out_windows, wine_env, args.repeat)
+        t_native, cpu_native, _ = median_run(native + ["--batch"], lines, out_native, native_env,
+                                             args.repeat)
+        t_windows, cpu_windows, server_windows = median_run(windows + ["--batch"], lines,
+                                                            out_windows, wine_env, args.repeat)
         with open(out_native, "rb") as a, open(out_windows, "rb") as b:
+            native_text = a.read()
             windows_text = b.read()
-            if a.read() != windows_text.replace(b"\r\n", b"\n"):
+            if native_text != windows_text.replace(b"\r\n", b"\n"):
                 sys.exit("wine_throughput: the two builds wrote different results")
-        start_native = median_run(native + ["--version"], empty, out_native, native_env,
-                                  max(args.repeat, 5))
-        start_windows = median_run(windows + ["--version"], empty, out_windows, wine_env,
-                                   max(args.repeat, 5))
+        start_native, start_cpu_native, _ = median_run(native + ["--version"], empty, out_native,
+                                                       native_env, max(args.repeat, 5))
+        start_windows, start_cpu_windows, start_server = median_run(
+            windows + ["--version"], empty, out_windows, wine_env, max(args.repeat, 5))
 
-        rate_native = args.lines / t_native
-        rate_windows = args.lines / t_windows
-        print("welmiar-cli --batch, %d mixed lines, median of %d runs (Polish settings):"
-              % (args.lines, args.repeat))
-        print("  Linux build:            %8.3f s  %11.0f lines/s" % (t_native, rate_native))
-        print("  Windows build, Wine:    %8.3f s  %11.0f lines/s" % (t_windows, rate_windows))
-        ratio = rate_native / rate_windows
-        print("  Linux over Windows under Wine: %.2fx (goal: at most 2x) -> %s"
-              % (ratio, "met" if ratio <= 2 else "missed"))
+        load = os.getloadavg()[0]
+        print("welmiar-cli --batch, %d mixed lines, median of %d runs (Polish settings),"
+              " load average %.1f:" % (args.lines, args.repeat, load))
+        print("  Linux build:          %8.3f s  %11.0f lines/s   CPU %6.3f s  %11.0f lines/CPU s"
+              % (t_native, args.lines / t_native, cpu_native, args.lines / cpu_native))
+        print("  Windows build, Wine:  %8.3f s  %11.0f lines/s   CPU %6.3f s  %11.0f lines/CPU s"
+              % (t_windows, args.lines / t_windows, cpu_windows, args.lines / cpu_windows))
+        print("                        (and %.3f s CPU in the Wine server)" % server_windows)
+        ratio = t_windows / t_native
+        cpu_ratio = (cpu_windows + server_windows) / cpu_native
+        print("  Linux over Windows under Wine: %.2fx by wall time, %.2fx by CPU time with the"
+              " Wine server's (goal: at most 2x) -> %s"
+              % (ratio, cpu_ratio, "met" if ratio <= 2 else
+                 "met by CPU time" if cpu_ratio <= 2 else "missed"))
         print("what Wine costs:")
         print("  process start (--version): %.3f s native, %.3f s under Wine"
-              % (start_native, start_windows))
-        work_windows = max(t_windows - start_windows, 1e-9)
-        work_native = max(t_native - start_native, 1e-9)
-        print("  batch without the start:   %11.0f lines/s native, %11.0f lines/s under Wine"
-              " (%.2fx)" % (args.lines / work_native, args.lines / work_windows,
-                            work_windows / work_native))
+              " (CPU %.3f s and %.3f s, Wine server %.3f s)"
+              % (start_native, start_windows, start_cpu_native, start_cpu_windows, start_server))
+        work_windows = max(cpu_windows - start_cpu_windows, 1e-9)
+        work_native = max(cpu_native - start_cpu_native, 1e-9)
+        print("  batch CPU without the start: %.3f s native, %.3f s under Wine (%.2fx)"
+              % (work_native, work_windows, work_windows / work_native))
         print("  output: %d bytes native, %d under Wine (the \\r of each line)"
-              % (os.path.getsize(out_native), len(windows_text)))
+              % (len(native_text), len(windows_text)))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
