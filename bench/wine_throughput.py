@@ -19,7 +19,8 @@ Both builds must write the same lines (line ends aside); the run stops if not.
                      [--wine-prefix DIR] [--locales DIR] [--lines N] [--repeat R]
 --wine-prefix and --locales: a prepared Wine prefix and the folder with the
 Polish glibc locale, as scripts/windows-check.sh leaves them in its build
-folder (by default build-windows/wine-prefix and build-windows/locales).
+folder (by default build-windows/wine-prefix-pl, the prefix for Polish
+settings, and build-windows/locales).
 """
 
 import argparse
@@ -86,7 +87,7 @@ def main():
     parser.add_argument("--native", required=True)
     parser.add_argument("--exe", required=True)
     parser.add_argument("--generator", required=True)
-    parser.add_argument("--wine-prefix", default=os.path.join(ROOT, "build-windows", "wine-prefix"))
+    parser.add_argument("--wine-prefix", default=os.path.join(ROOT, "build-windows", "wine-prefix-pl"))
     parser.add_argument("--locales", default=os.path.join(ROOT, "build-windows", "locales"))
     parser.add_argument("--lines", type=int, default=1000000)
     parser.add_argument("--repeat", type=int, default=3)

@@ -61,9 +61,17 @@ mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 start_all=$(date +%s)
 
-# Wine in a prefix of its own, without a display and without the prompts to
+# Wine in prefixes of its own, without a display and without the prompts to
 # install its browser and .NET engines; its own messages are silenced.
-export WINEPREFIX="$dir/wine-prefix"
+# Wine keeps the Windows user's regional settings in the prefix and sets them
+# anew whenever a program starts under another locale; programs started in
+# quick succession under Polish and C settings can then see each other's.  So
+# there is one prefix for each: every program under Polish settings runs in
+# the one, everything else, under C settings, in the other.
+prefix_pl="$dir/wine-prefix-pl"
+prefix_c="$dir/wine-prefix-c"
+export WINEPREFIX="$prefix_c"
+export LC_ALL=C
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
@@ -77,22 +85,37 @@ if [ ! -d "$LOCPATH/pl_PL.UTF-8" ]; then
   mkdir -p "$LOCPATH"
   localedef -i pl_PL -f UTF-8 "$LOCPATH/pl_PL.UTF-8"
 fi
-stop_wine() { wineserver -k 2>/dev/null || true; }
+stop_wine() {
+  WINEPREFIX="$prefix_pl" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$prefix_c" wineserver -k 2>/dev/null || true
+}
 trap stop_wine EXIT
 
+# One Wine server for each prefix and the whole check, started first: the
+# background programs Wine starts with the prefix (services, the hidden
+# desktop) then stay for every later program.  Were they started by a test
+# program, they would hold its output pipe open, and whoever reads it would
+# wait for ever.
+start_prefix() {
+  local prefix="$1" locale="$2" log="$1.log"
+  mkdir -p "$prefix"
+  WINEPREFIX="$prefix" wineserver -p &&
+    LC_ALL=$locale WINEPREFIX="$prefix" timeout 300 wineboot -i >"$log" 2>&1 &&
+    LC_ALL=$locale WINEPREFIX="$prefix" timeout 60 wine cmd /c exit >>"$log" 2>&1
+}
 echo "== Wine's first start"
 start=$(date +%s)
-# One Wine server for the whole check, started first: the background
-# programs Wine starts with the prefix (services, the hidden desktop) then
-# stay for every later program.  Were they started by a test program, they
-# would hold its output pipe open, and whoever reads it would wait for ever.
-mkdir -p "$WINEPREFIX"
-if ! wineserver -p || ! timeout 300 wineboot -i >"$dir/wineboot.log" 2>&1 ||
-   ! timeout 60 wine cmd /c exit >>"$dir/wineboot.log" 2>&1; then
-  echo "FAILED: Wine does not start (prefix $WINEPREFIX); its output:" >&2
-  cat "$dir/wineboot.log" >&2
-  exit 1
-fi
+start_prefix "$prefix_pl" pl_PL.UTF-8 &
+pl_started=$!
+start_prefix "$prefix_c" C &
+c_started=$!
+for started in "$pl_started:$prefix_pl" "$c_started:$prefix_c"; do
+  if ! wait "${started%%:*}"; then
+    echo "FAILED: Wine does not start (prefix ${started#*:}); its output:" >&2
+    cat "${started#*:}.log" >&2
+    exit 1
+  fi
+done
 echo "Wine ready in $(($(date +%s) - start)) s"
 
 # GoogleTest for Windows, built once.
@@ -170,7 +193,11 @@ same_apart_from_line_ends "$dir/number-table-native.txt" "$dir/number-table-wind
 wrapper="$dir/welmiar-cli-under-wine"
 cat >"$wrapper" <<WRAPPER
 #!/bin/sh
-export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LOCPATH='$LOCPATH'
+case "\$LC_ALL" in
+  pl_PL*) WINEPREFIX='$prefix_pl' ;;
+  *) WINEPREFIX='$prefix_c' ;;
+esac
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LOCPATH='$LOCPATH'
 exec wine '$exe' "\$@"
 WRAPPER
 chmod +x "$wrapper"
@@ -190,6 +217,32 @@ for group in convert query failures info batch; do
     failed=1
   fi
 done
+
+# On a terminal Wine gives the program a console: the output goes through
+# WriteConsoleW, and Wine's console draws it on the terminal in UTF-8, 80
+# columns wide, with escape sequences of its own and "\r\n" made "\r\r\n"
+# by the terminal.  The Polish letters must come through intact.
+echo "== a console: --list on a terminal"
+if command -v script >/dev/null; then
+  LC_ALL=pl_PL.UTF-8 "$native_cli" --list >"$dir/console-native.txt"
+  if ! timeout 120 script -qec "env LC_ALL=pl_PL.UTF-8 WINEPREFIX='$prefix_pl' wine '$exe' --list" /dev/null \
+       </dev/null >"$dir/console-windows.txt"; then
+    echo "FAILED: welmiar-cli.exe --list on a terminal" >&2
+    failed=1
+  fi
+  python3 - "$dir/console-native.txt" "$dir/console-windows.txt" <<'PY' || failed=1
+import re, sys
+native = open(sys.argv[1], encoding="utf-8").read().splitlines()
+shown = open(sys.argv[2], "rb").read().decode("utf-8", "replace")
+shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown).replace("\r", "").splitlines()
+want = [line[i:i + 80] for line in native for i in range(0, len(line), 80)]
+if shown != want:
+    sys.exit("FAILED: the console shows other text:\n%r\nwant\n%r" % (shown[:5], want[:5]))
+print("console: %d lines, Polish letters intact" % len(native))
+PY
+else
+  echo "no 'script' (package bsdutils): console output not checked"
+fi
 
 echo "== a large batch: native against Windows"
 LC_ALL=C "$native_cli" --list >"$dir/pages.txt"
