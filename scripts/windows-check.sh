@@ -9,21 +9,24 @@
 #      for byte apart from line ends;
 #   3. the command line's tests run against welmiar-cli.exe (the ones that do
 #      not need POSIX), under Polish and C regional settings;
-#   4. a large generated batch, every page's unit pairs with awkward values,
+#   4. on a terminal, where Wine gives the program a console, --list shows
+#      its Polish letters intact;
+#   5. a large generated batch, every page's unit pairs with awkward values,
 #      gives the native command line's output and messages byte for byte
 #      apart from line ends, under Polish and C settings;
-#   5. the ZIP for Windows users holds the program, the licence and both
+#   6. the ZIP for Windows users holds the program, the licence and both
 #      read-mes, and the program needs no DLL beyond those of Windows.
 #
 #   scripts/windows-check.sh [--build-dir DIR] [--native-table PROGRAM]
 #                            [--native-cli PROGRAM] [--drawn N]
 #
 # DIR (default build-windows) holds the cross build, a GoogleTest built with
-# the cross compiler, the Wine prefix and a Polish glibc locale for Wine.
+# the cross compiler, the Wine prefixes and a Polish glibc locale for Wine.
 # PROGRAM: number_table and welmiar-cli of a native build; without them they
 # are built in DIR/native (welmiar-cli needs Qt).  N: drawn values for each
 # unit pair in the large batch.
-# Wine runs headless in its own prefix: no display, no prompts, no messages.
+# Wine runs headless in prefixes of its own: no display, no prompts, no
+# messages.
 # Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
 # fails loudly when Wine is there but does not start.
 set -euo pipefail
