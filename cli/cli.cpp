@@ -11,7 +11,11 @@
 #include "engine/errors.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#ifdef _WIN32
+#include "winlocale/windows_locale.h"
+#else
 #include "qtlocale/qt_locale.h"
+#endif
 #include "query/convert.h"
 #include "query/query.h"
 

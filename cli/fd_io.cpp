@@ -2,49 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fd_io.h"
 
-#include <poll.h>
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <ctime>
 #include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "cli/fd_io_system.h"
 #include "engine/messages.h"
 
 namespace welmiar::cli {
-namespace {
-
-// write(2) on a pipe nobody reads any more raises SIGPIPE, which ends the
-// process.  A writer that gives its failures up holds the signal back for
-// its own writes and takes a SIGPIPE they raise off again, so that the
-// failure shows in the exit status; other writers keep the usual ending by
-// SIGPIPE (a reader such as `head` that has seen enough).
-ssize_t WriteHoldingSigpipe(int fd, const char* data, std::size_t size) {
-  sigset_t pipeSignal;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  sigset_t pending;
-  sigpending(&pending);
-  const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  const ssize_t written = ::write(fd, data, size);
-  const int error = errno;
-  if (written < 0 && error == EPIPE && !alreadyPending) {
-    const timespec noWait{0, 0};
-    while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {
-    }
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  errno = error;
-  return written;
-}
-
-}  // namespace
 
 FdWriter::FdWriter(int fd, std::size_t capacity, OnFailure onFailure)
     : m_fd(fd), m_capacity(capacity), m_onFailure(onFailure) {
@@ -59,8 +25,8 @@ void FdWriter::flush() {
   const char* p = m_buffer.data();
   std::size_t left = m_buffer.size();
   while (left > 0) {
-    const ssize_t n = m_onFailure == OnFailure::Remember ? WriteHoldingSigpipe(m_fd, p, left)
-                                                         : ::write(m_fd, p, left);
+    const std::ptrdiff_t n =
+        system_io::Write(m_fd, p, left, m_onFailure == OnFailure::Remember);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -122,7 +88,8 @@ bool LineReader::fill() {
   }
   if (m_beforeRead) m_beforeRead();
   for (;;) {
-    const ssize_t n = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+    const std::ptrdiff_t n =
+        system_io::Read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
     if (n > 0) {
       m_end += static_cast<std::size_t>(n);
       return true;
@@ -132,16 +99,6 @@ bool LineReader::fill() {
       throw std::system_error(errno, std::generic_category(), Tr("cannot read the input"));
     }
   }
-}
-
-bool InputReady(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  int n;
-  do {
-    n = ::poll(&p, 1, 0);
-  } while (n < 0 && errno == EINTR);
-  // When poll cannot tell, assume the input has paused so that output is not held back.
-  return n > 0;
 }
 
 }  // namespace welmiar::cli

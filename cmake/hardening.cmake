@@ -47,9 +47,18 @@ if(_welmiar_harden)
       COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(_flags UNIX_COMMAND "${_flags}")
     list(FILTER _flags EXCLUDE REGEX "^-(g|O)")
+    # relro and immediate binding are ELF matters; the Windows linker refuses them.
+    if(WIN32)
+      list(FILTER _flags EXCLUDE REGEX "^-Wl,-z,")
+    endif()
     set(_welmiar_${kind} ${_flags})
   endforeach()
   add_compile_options(${_welmiar_CPPFLAGS} ${_welmiar_CXXFLAGS})
   add_link_options(${_welmiar_LDFLAGS})
+  # mingw keeps the stack protector's checks in libssp, which the compiler
+  # driver links in only when the linking is told about the protector too.
+  if(WIN32)
+    add_link_options(-fstack-protector-strong)
+  endif()
   message(STATUS "hardening: ${_welmiar_CPPFLAGS};${_welmiar_CXXFLAGS} / ${_welmiar_LDFLAGS}")
 endif()

@@ -14,6 +14,26 @@ def cli_path():
     return sys.argv[1]
 
 
+# The Windows build ends its lines with "\r\n".  With WELMIAR_CLI_CRLF=1 (the
+# Windows check sets it, and passes a wrapper that starts the .exe under Wine
+# as the program) every output line must end so, and is compared without
+# the "\r".
+CRLF = os.environ.get("WELMIAR_CLI_CRLF") == "1"
+# The checks that need POSIX (a full disk device, a pipe closed under the
+# program, help2man) are left out there.
+POSIX = not CRLF
+
+
+def line_ends(data):
+    """The program's output with its line ends as on Linux; in CRLF mode a
+    bare "\n" is kept visible so that the comparison fails."""
+    if not CRLF:
+        return data
+    if data.count(b"\n") != data.count(b"\r\n"):
+        return data + b"<a line ending in LF alone>"
+    return data.replace(b"\r\n", b"\n")
+
+
 def run(binary, args, locale, stdin=b"", timeout=60):
     """Runs the program under the given LC_ALL, its messages in English whether
     or not the machine has that locale; returns (status, stdout, stderr) as
@@ -21,7 +41,7 @@ def run(binary, args, locale, stdin=b"", timeout=60):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": locale, "LANGUAGE": "en"}
     done = subprocess.run([binary] + list(args), input=stdin, capture_output=True, env=env,
                           timeout=timeout)
-    return done.returncode, done.stdout, done.stderr
+    return done.returncode, line_ends(done.stdout), line_ends(done.stderr)
 
 
 def as_bytes(text):

@@ -9,7 +9,7 @@ import select
 import subprocess
 import time
 
-from cli_cases import Checker, cli_path, run
+from cli_cases import Checker, cli_path, line_ends, run
 
 PL = "pl_PL.UTF-8"
 MAX_LINE = 1 << 20
@@ -144,12 +144,13 @@ def check_streaming(c, binary):
             proc.stdin.write(line)
             proc.stdin.flush()
             got = read_line(proc.stdout, 20)
+            got = got if got is None else line_ends(got)
             c.check("streaming %r" % line, got == want, repr(got))
             if got != want:
                 return
         proc.stdin.close()
         c.check("streaming: exit status", proc.wait(timeout=20) == 1)
-        c.check("streaming: message", proc.stderr.read() ==
+        c.check("streaming: message", line_ends(proc.stderr.read()) ==
                 "welmiar-cli: line 2: Could not convert variant of type (String) into type"
                 " (Double)\n".encode())
     finally:

@@ -7,7 +7,7 @@ wrong usage (exit 2) and output that cannot be written (exit 3)."""
 import os
 import subprocess
 
-from cli_cases import Checker, cli_path, run
+from cli_cases import POSIX, Checker, cli_path, run
 
 PL = "pl_PL.UTF-8"
 C = "C"
@@ -96,6 +96,14 @@ ESCAPED = [
 ]
 
 
+def is_utf8(data):
+    try:
+        data.decode("utf-8")
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
 def main():
     binary = cli_path()
     c = Checker()
@@ -104,12 +112,15 @@ def main():
     for args, stderr in UNIT_PROBLEMS:
         c.expect("units %r" % args, run(binary, args, PL), 2, "", stderr)
     for locale, args, status, stderr in ESCAPED:
+        # A Windows command line is UTF-16: bytes that are no UTF-8 cannot reach the program.
+        if not POSIX and any(isinstance(a, bytes) and not is_utf8(a) for a in args):
+            continue
         c.expect("escaped %r" % args, run(binary, args, locale), status, "",
                  stderr)
     for args, problem in USAGE_ERRORS:
         c.expect("usage %r" % args, run(binary, args, PL), 2, "",
                  "welmiar-cli: %s\n%s" % (problem, USAGE))
-    if os.path.exists("/dev/full"):
+    if POSIX and os.path.exists("/dev/full"):
         for args in (["--list"], ["1", "cal", "stopa"], ["--batch"]):
             with open("/dev/full", "wb") as full:
                 done = subprocess.run([binary] + args, input=b"1\tcal\tcal\n", stdout=full,
@@ -121,7 +132,7 @@ def main():
     # any more): the result still comes out, and the status tells of the
     # failure when there was something to say.
     # (locale, arguments, input, status, standard output)
-    for locale, args, stdin, status, stdout in (
+    for locale, args, stdin, status, stdout in () if not POSIX else (
             (PL, ["2,5", "cal", "centymetr"], b"", 0, b"6,35\n"),
             # The notice goes to standard error after the result.
             ("de_DE.UTF-8", ["1.000", "metr", "metr"], b"", 3, b"1000\n"),

@@ -7,7 +7,7 @@ import os
 import shutil
 import subprocess
 
-from cli_cases import Checker, cli_path, run
+from cli_cases import POSIX, Checker, cli_path, run
 from test_failures import ALL_PAGES, USAGE
 
 VERSION = ("welmiar-cli (Welmiar) 0.9.5\n"
@@ -70,7 +70,8 @@ def main():
                 repr((status, out[:200], err)))
         for documented in (b"--batch", b"--list", b"--version", b"Exit status"):
             c.check("%s mentions %s" % (option, documented), documented in out)
-    check_help2man(c, binary)
+    if POSIX:
+        check_help2man(c, binary)
     c.finish()
 
 

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Welmiar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the core (engine, tables, query and their tests) and the
+# command line for 64-bit Windows with mingw-w64, without Qt, and proves them
+# under Wine:
+#   1. the core's tests run under Wine;
+#   2. the table of reading and writing cases equals the native build's, byte
+#      for byte apart from line ends;
+#   3. the command line's tests run against welmiar-cli.exe (the ones that do
+#      not need POSIX), under Polish and C regional settings;
+#   4. on a terminal, where Wine gives the program a console, --list shows
+#      its Polish letters intact;
+#   5. a large generated batch, every page's unit pairs with awkward values,
+#      gives the native command line's output and messages byte for byte
+#      apart from line ends, under Polish and C settings;
+#   6. the ZIP for Windows users holds the program, the licence and both
+#      read-mes, and the program needs no DLL beyond those of Windows.
+#
+#   scripts/windows-check.sh [--build-dir DIR] [--native-table PROGRAM]
+#                            [--native-cli PROGRAM] [--drawn N]
+#
+# DIR (default build-windows) holds the cross build, a GoogleTest built with
+# the cross compiler, the Wine prefixes and a Polish glibc locale for Wine.
+# PROGRAM: number_table and welmiar-cli of a native build; without them they
+# are built in DIR/native (welmiar-cli needs Qt).  N: drawn values for each
+# unit pair in the large batch.
+# Wine runs headless in prefixes of its own: no display, no prompts, no
+# messages.
+# Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
+# fails loudly when Wine is there but does not start.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="$root/build-windows"
+native_table=""
+native_cli=""
+drawn=30
+while (($#)); do
+  case "$1" in
+    --build-dir) dir="$2"; shift 2 ;;
+    --native-table) native_table="$2"; shift 2 ;;
+    --native-cli) native_cli="$2"; shift 2 ;;
+    --drawn) drawn="$2"; shift 2 ;;
+    *) echo "usage: $0 [--build-dir DIR] [--native-table PROGRAM] [--native-cli PROGRAM] [--drawn N]" >&2
+       exit 2 ;;
+  esac
+done
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
+  skip "no mingw-w64 cross compiler (package g++-mingw-w64-x86-64-posix)"
+command -v wine >/dev/null || skip "no Wine (packages wine and wine64)"
+gtest_src=/usr/src/googletest
+[ -f "$gtest_src/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_src (package googletest)"
+[ -f /usr/share/i18n/locales/pl_PL ] || skip "no glibc locale sources (package locales)"
+
+toolchain="$root/cmake/mingw-w64-toolchain.cmake"
+jobs=2
+mkdir -p "$dir"
+dir="$(cd "$dir" && pwd)"
+start_all=$(date +%s)
+
+# Wine in prefixes of its own, without a display and without the prompts to
+# install its browser and .NET engines; its own messages are silenced.
+# Wine keeps the Windows user's regional settings in the prefix and sets them
+# anew whenever a program starts under another locale; programs started in
+# quick succession under Polish and C settings can then see each other's.  So
+# there is one prefix for each: every program under Polish settings runs in
+# the one, everything else, under C settings, in the other.
+prefix_pl="$dir/wine-prefix-pl"
+prefix_c="$dir/wine-prefix-c"
+export WINEPREFIX="$prefix_c"
+export LC_ALL=C
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+# Wine takes the Windows user's regional settings from the glibc locale, which
+# must exist: Polish is built here rather than asked of the system (no root
+# needed, nothing changed outside DIR).
+export LOCPATH="$dir/locales"
+if [ ! -d "$LOCPATH/pl_PL.UTF-8" ]; then
+  echo "== the Polish locale for Wine"
+  mkdir -p "$LOCPATH"
+  localedef -i pl_PL -f UTF-8 "$LOCPATH/pl_PL.UTF-8"
+fi
+stop_wine() {
+  WINEPREFIX="$prefix_pl" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$prefix_c" wineserver -k 2>/dev/null || true
+}
+trap stop_wine EXIT
+
+# One Wine server for each prefix and the whole check, started first: the
+# background programs Wine starts with the prefix (services, the hidden
+# desktop) then stay for every later program.  Were they started by a test
+# program, they would hold its output pipe open, and whoever reads it would
+# wait for ever.
+start_prefix() {
+  local prefix="$1" locale="$2" log="$1.log"
+  mkdir -p "$prefix"
+  WINEPREFIX="$prefix" wineserver -p &&
+    LC_ALL=$locale WINEPREFIX="$prefix" timeout 300 wineboot -i >"$log" 2>&1 &&
+    LC_ALL=$locale WINEPREFIX="$prefix" timeout 60 wine cmd /c exit >>"$log" 2>&1
+}
+echo "== Wine's first start"
+start=$(date +%s)
+start_prefix "$prefix_pl" pl_PL.UTF-8 &
+pl_started=$!
+start_prefix "$prefix_c" C &
+c_started=$!
+for started in "$pl_started:$prefix_pl" "$c_started:$prefix_c"; do
+  if ! wait "${started%%:*}"; then
+    echo "FAILED: Wine does not start (prefix ${started#*:}); its output:" >&2
+    cat "${started#*:}.log" >&2
+    exit 1
+  fi
+done
+echo "Wine ready in $(($(date +%s) - start)) s"
+
+# GoogleTest for Windows, built once.
+gtest_prefix="$dir/googletest"
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  echo "== GoogleTest for Windows"
+  cmake -S "$gtest_src" -B "$dir/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
+  cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
+  cmake --install "$dir/googletest-build" >/dev/null
+fi
+
+echo "== the core and the command line for Windows"
+cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
+  -DBUILD_TESTING=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
+cmake --build "$dir/core" -j"$jobs"
+exe="$dir/core/cli/welmiar-cli.exe"
+
+# Each test program runs once, all its tests in one start, rather than once
+# for each test as CTest would: a start under Wine costs most of a second.
+echo "== the core's tests under Wine"
+failed=0
+while IFS= read -r program; do
+  name="$(basename "$program" .exe)"
+  start=$(date +%s)
+  if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 >"$dir/$name.log" 2>&1); then
+    echo "$name: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$dir/$name.log"), passed ($(($(date +%s) - start)) s)"
+  else
+    echo "FAILED: $name under Wine:" >&2
+    cat "$dir/$name.log" >&2
+    failed=1
+  fi
+done < <(find "$dir/core/tests" -name '*_test.exe' | sort)
+
+if [ -z "$native_table" ] || [ -z "$native_cli" ]; then
+  echo "== the native number table and command line"
+  cmake -S "$root" -B "$dir/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DWELMIAR_WINDOW=OFF -DWELMIAR_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+  cmake --build "$dir/native" -j"$jobs" --target number_table welmiar-cli
+  [ -n "$native_table" ] || native_table="$dir/native/tests/portable/number_table"
+  [ -n "$native_cli" ] || native_cli="$dir/native/cli/welmiar-cli"
+fi
+
+# Compares a native output file with the Windows one: the Windows one must end
+# every line with "\r\n" and be the same without the "\r".
+same_apart_from_line_ends() {
+  local native="$1" windows="$2" what="$3"
+  if [ "$(grep -c $'[^\r]$' "$windows" || true)" != 0 ] || grep -q $'^$' "$windows"; then
+    echo "FAILED: $what: a line of the Windows output does not end with CR LF" >&2
+    return 1
+  fi
+  if ! tr -d '\r' <"$windows" | cmp -s "$native" -; then
+    echo "FAILED: $what: the Windows build gives other texts; first differences:" >&2
+    tr -d '\r' <"$windows" | diff "$native" - | head -20 >&2 || true
+    return 1
+  fi
+  echo "identical: $what, $(wc -l <"$native") lines"
+}
+
+echo "== reading and writing cases: native against Windows"
+lines=200000
+"$native_table" "$lines" >"$dir/number-table-native.txt"
+start=$(date +%s)
+wine "$dir/core/tests/portable/number_table.exe" "$lines" >"$dir/number-table-windows.txt"
+echo "run under Wine: $(($(date +%s) - start)) s"
+# number_table writes "\n" through the C library's text stream: "\r\n" there.
+same_apart_from_line_ends "$dir/number-table-native.txt" "$dir/number-table-windows.txt" \
+  "the number table"
+
+# The command line's tests take a program to run: here a wrapper that starts
+# the .exe under Wine with this prefix and locales, whatever the tests put
+# into the environment.
+wrapper="$dir/welmiar-cli-under-wine"
+cat >"$wrapper" <<WRAPPER
+#!/bin/sh
+case "\$LC_ALL" in
+  pl_PL*) WINEPREFIX='$prefix_pl' ;;
+  *) WINEPREFIX='$prefix_c' ;;
+esac
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LOCPATH='$LOCPATH'
+exec wine '$exe' "\$@"
+WRAPPER
+chmod +x "$wrapper"
+
+# One group after the other: Wine keeps the user's regional settings for the
+# whole prefix and sets them anew from the locale of each program it starts,
+# so programs started side by side under Polish and C settings can see each
+# other's.
+echo "== the command line's tests against welmiar-cli.exe"
+for group in convert query failures info batch; do
+  start=$(date +%s)
+  if WELMIAR_CLI_CRLF=1 python3 "$root/tests/cli/test_$group.py" "$wrapper" >"$dir/cli.$group.log" 2>&1; then
+    echo "cli.$group: $(tail -1 "$dir/cli.$group.log") ($(($(date +%s) - start)) s)"
+  else
+    echo "FAILED: cli.$group against welmiar-cli.exe:" >&2
+    cat "$dir/cli.$group.log" >&2
+    failed=1
+  fi
+done
+
+# On a terminal Wine gives the program a console: the output goes through
+# WriteConsoleW, and Wine's console draws it on the terminal in UTF-8, 80
+# columns wide, with escape sequences of its own and "\r\n" made "\r\r\n"
+# by the terminal.  The Polish letters must come through intact.
+echo "== a console: --list on a terminal"
+if command -v script >/dev/null; then
+  LC_ALL=pl_PL.UTF-8 "$native_cli" --list >"$dir/console-native.txt"
+  if ! timeout 120 script -qec "env LC_ALL=pl_PL.UTF-8 WINEPREFIX='$prefix_pl' wine '$exe' --list" /dev/null \
+       </dev/null >"$dir/console-windows.txt"; then
+    echo "FAILED: welmiar-cli.exe --list on a terminal" >&2
+    failed=1
+  fi
+  python3 - "$dir/console-native.txt" "$dir/console-windows.txt" <<'PY' || failed=1
+import re, sys
+native = open(sys.argv[1], encoding="utf-8").read().splitlines()
+shown = open(sys.argv[2], "rb").read().decode("utf-8", "replace")
+shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown).replace("\r", "").splitlines()
+want = [line[i:i + 80] for line in native for i in range(0, len(line), 80)]
+if shown != want:
+    sys.exit("FAILED: the console shows other text:\n%r\nwant\n%r" % (shown[:5], want[:5]))
+print("console: %d lines, Polish letters intact" % len(native))
+PY
+else
+  echo "no 'script' (package bsdutils): console output not checked"
+fi
+
+echo "== a large batch: native against Windows"
+LC_ALL=C "$native_cli" --list >"$dir/pages.txt"
+for setting in pl_PL.UTF-8:, C:.; do
+  locale="${setting%:*}"
+  separator="${setting#*:}"
+  input="$dir/batch-$locale.txt"
+  python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
+  status_native=0
+  LC_ALL=$locale "$native_cli" --batch <"$input" >"$dir/batch-$locale.native.out" \
+    2>"$dir/batch-$locale.native.err" || status_native=$?
+  status_windows=0
+  start=$(date +%s)
+  env -i PATH="$PATH" LC_ALL=$locale "$wrapper" --batch <"$input" \
+    >"$dir/batch-$locale.windows.out" 2>"$dir/batch-$locale.windows.err" || status_windows=$?
+  echo "$locale: $(wc -l <"$input") lines under Wine in $(($(date +%s) - start)) s"
+  if [ "$status_native" != "$status_windows" ]; then
+    echo "FAILED: $locale batch: exit status $status_windows under Wine, $status_native native" >&2
+    failed=1
+  fi
+  same_apart_from_line_ends "$dir/batch-$locale.native.out" "$dir/batch-$locale.windows.out" \
+    "$locale batch results" || failed=1
+  same_apart_from_line_ends "$dir/batch-$locale.native.err" "$dir/batch-$locale.windows.err" \
+    "$locale batch messages" || failed=1
+done
+
+echo "== the ZIP for Windows"
+(cd "$dir/core" && cpack -G ZIP >/dev/null)
+zip="$(ls "$dir/core"/welmiar-cli-*-windows-x86_64.zip)"
+python3 - "$zip" <<'PY' || failed=1
+import sys, zipfile
+names = sorted(n.split("/", 1)[1] for n in zipfile.ZipFile(sys.argv[1]).namelist()
+               if not n.endswith("/"))
+want = ["CZYTAJ.txt", "LICENSE.txt", "README.txt", "welmiar-cli.exe"]
+if names != want:
+    sys.exit("FAILED: the ZIP holds %s, not %s" % (names, want))
+print("ZIP: " + ", ".join(names))
+PY
+# A statically linked program imports from Windows' own DLLs only.
+dlls="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)"
+echo "imports: $(echo $dlls)"
+for dll in $dlls; do
+  case "$dll" in
+    kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll | api-ms-win-*) ;;
+    *) echo "FAILED: welmiar-cli.exe needs $dll, which a clean Windows lacks" >&2; failed=1 ;;
+  esac
+done
+
+echo "windows check: $(($(date +%s) - start_all)) s in all"
+exit "$failed"
