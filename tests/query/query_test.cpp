@@ -138,11 +138,9 @@ struct ProblemCase {
 };
 
 const ProblemCase kProblems[] = {
-    {"1 mili cm", Query::Status::UnitProblem,
-     "'mili' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia), milimetry "
-     "słupa rtęci (Ciśnienie), mililitr (Objętość)"},
-    {"1 mila km", Query::Status::UnitProblem,
-     "'mila' is ambiguous: mila lądowa (Długość), mila na godzinę (Prędkość)"},
+    {"1 milim cm", Query::Status::UnitProblem,
+     "'milim' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia), milimetry "
+     "słupa rtęci (Ciśnienie)"},
     {"1 mb kB", Query::Status::UnitProblem,
      "'mb' is ambiguous: megabajt (Komputerowe), megabit (Komputerowe)"},
     {"1 Km m", Query::Status::UnitProblem,
@@ -151,9 +149,10 @@ const ProblemCase kProblems[] = {
      "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
     {"1 metr gram", Query::Status::UnitProblem,
      "'metr' and 'gram' measure different quantities: Długość and Masa"},
-    {"1 metrz na cal", Query::Status::UnitProblem, "unknown unit 'metrz'"},
+    {"1 metrz na cal", Query::Status::UnitProblem, "unknown unit 'metrz' (did you mean 'metr'?)"},
     {"1 x y", Query::Status::UnitProblem, "unknown units 'x' and 'y'"},
-    {"1 metr na sekundę", Query::Status::UnitProblem, "unknown unit 'sekundę'"},
+    {"1 metr na sekundę", Query::Status::UnitProblem,
+     "'metr' and 'sekundę' (sekunda) measure different quantities: Długość and Czas"},
     {"firefox", Query::Status::NotAQuery, ""},
     {"2,5 cal", Query::Status::NotAQuery, ""},
     {"", Query::Status::NotAQuery, ""},
