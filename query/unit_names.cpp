@@ -3,6 +3,7 @@
 #include "query/unit_names.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -50,17 +51,23 @@ std::vector<std::string_view> NamesBesideTheEntry(const Unit& unit) {
 
 // The edit distance of `a` and `b` (insertions, deletions, substitutions
 // and swaps of neighbouring bytes, each counting one), or `bound` + 1 when
-// it is more than `bound`.  Takes O(|a| * |b|) steps and stops as soon as a
-// row of the table exceeds the bound.
-std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t bound) {
+// it is more than `bound`.  Takes O(|a| * |b|) steps, none when the lengths
+// alone differ by more than the bound, and stops as soon as a row of the
+// table exceeds it; `rows` is room for three rows, reused from call to call.
+std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t bound,
+                            std::vector<std::size_t>& rows) {
   const std::size_t far = bound + 1;
   if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > bound) return far;
-  std::vector<std::size_t> before(b.size() + 1), previous(b.size() + 1), row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+  const std::size_t width = b.size() + 1;
+  rows.resize(3 * width);
+  std::size_t* before = rows.data();
+  std::size_t* previous = before + width;
+  std::size_t* row = previous + width;
+  for (std::size_t j = 0; j < width; ++j) previous[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     row[0] = i;
     std::size_t least = row[0];
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    for (std::size_t j = 1; j < width; ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
       row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
@@ -73,6 +80,15 @@ std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t 
     std::swap(previous, row);
   }
   return std::min(previous[b.size()], far);
+}
+
+// Which bytes occur in `text`, by their low six bits.  An edit adds at most
+// one byte to a text and takes at most one away, so two texts within `n`
+// edits differ by at most `n` bits each way.
+std::uint64_t BytesIn(std::string_view text) {
+  std::uint64_t bits = 0;
+  for (const char c : text) bits |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  return bits;
 }
 
 int WordCount(std::string_view name) {
@@ -167,11 +183,17 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     }
     const auto units = pages[p].quantity->units;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+      const std::size_t firstSpelling = m_spellings.size();
       m_spellings.push_back({FoldName(units[i].entry), units[i].entry, {p, i}});
       for (const std::string_view name : NamesBesideTheEntry(units[i])) {
         Add(m_alias, std::string(name), {p, i});
-        Add(m_foldedAlias, FoldName(name), {p, i});
-        m_spellings.push_back({FoldName(name), name, {p, i}});
+        std::string folded = FoldName(name);
+        Add(m_foldedAlias, folded, {p, i});
+        // A spelling the unit has already ("milą" after "mila") adds nothing.
+        if (std::none_of(m_spellings.begin() + firstSpelling, m_spellings.end(),
+                         [&](const Spelling& s) { return s.folded == folded; })) {
+          m_spellings.push_back({std::move(folded), name, {p, i}});
+        }
         m_mostWords = std::max(m_mostWords, WordCount(name));
       }
     }
@@ -181,8 +203,9 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
       m_foldedAbsent.try_emplace(FoldName(absent.name), Absent{&absent, p});
     }
   }
-  for (const Spelling& s : m_spellings) {
+  for (Spelling& s : m_spellings) {
     m_longestSpelling = std::max(m_longestSpelling, s.folded.size());
+    s.bytes = BytesIn(s.folded);
   }
   // In page and list order; one unit when every entry found has the same
   // text (a name that several pages share), otherwise a choice.
@@ -247,8 +270,15 @@ std::vector<std::string_view> UnitNames::suggestions(std::string_view name) cons
     const char* entry;
   };
   std::vector<Near> nearest;
+  std::vector<std::size_t> rows;
+  const std::uint64_t bytes = BytesIn(folded);
   for (const Spelling& s : m_spellings) {
-    const std::size_t distance = BoundedDistance(folded, s.folded, bound);
+    if (s.folded.size() + bound < folded.size() || folded.size() + bound < s.folded.size() ||
+        static_cast<std::size_t>(std::popcount(bytes & ~s.bytes)) > bound ||
+        static_cast<std::size_t>(std::popcount(s.bytes & ~bytes)) > bound) {
+      continue;
+    }
+    const std::size_t distance = BoundedDistance(folded, s.folded, bound, rows);
     if (distance > bound) continue;
     const char* unitEntry = entry(s.unit);
     const auto same = std::find_if(nearest.begin(), nearest.end(), [&](const Near& n) {
@@ -296,8 +326,9 @@ std::string UnitNames::namedUnit(std::string_view name, UnitRef ref) const {
 }
 
 // "'metrz' (did you mean 'metr'?)", or just "'x'" when nothing is near.
-std::string UnitNames::unknownName(std::string_view name) const {
+std::string UnitNames::unknownName(std::string_view name, bool suggest) const {
   std::string text = Quoted(name);
+  if (!suggest) return text;
   const std::vector<std::string_view> near = suggestions(name);
   if (near.empty()) return text;
   text += " (did you mean ";
@@ -328,14 +359,14 @@ std::string UnitNames::absentName(std::string_view name, const NameMatch& match)
 // showing every page; each unknown name with its suggestions.  The name of
 // a unit no page has says what it is instead, and shows its quantity's page.
 PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                                 const NameMatch& b) const {
+                                 const NameMatch& b, bool suggest) const {
   using Kind = NameMatch::Kind;
   PairMatch pair;
   pair.status = PairMatch::Status::Unknown;
   const bool same = from == to;
   std::string& problem = pair.problem;
   if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
-    problem = "unknown units " + unknownName(from) + " and " + unknownName(to);
+    problem = "unknown units " + unknownName(from, suggest) + " and " + unknownName(to, suggest);
   } else {
     for (const auto& [name, match] : {std::pair{from, &a}, std::pair{to, &b}}) {
       if (match->kind != Kind::Unknown && match->kind != Kind::Absent) continue;
@@ -344,7 +375,7 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
         problem += "; ";
       }
       problem += match->kind == Kind::Absent ? absentName(name, *match)
-                                             : "unknown unit " + unknownName(name);
+                                             : "unknown unit " + unknownName(name, suggest);
     }
   }
   for (const NameMatch* match : {&a, &b}) {
@@ -363,13 +394,13 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
   return pair;
 }
 
-PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to) const {
+PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool suggest) const {
   using Kind = NameMatch::Kind;
   const NameMatch a = resolve(from);
   const NameMatch b = resolve(to);
   if (a.kind == Kind::Unknown || b.kind == Kind::Unknown || a.kind == Kind::Absent ||
       b.kind == Kind::Absent) {
-    return unknownPair(from, a, to, b);
+    return unknownPair(from, a, to, b, suggest);
   }
   PairMatch pair;
   if (a.kind == Kind::Ambiguous || b.kind == Kind::Ambiguous) {

@@ -8,6 +8,7 @@
 // suggestions by spelling.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -96,7 +97,10 @@ class UnitNames {
   //   "at", "Pa"    -> Unknown: "'at' is the technical atmosphere (98066.5 Pa),
   //                    which no page has; the nearest unit is 'atm'
   //                    (atmosfera)", showing the pressure page.
-  PairMatch resolvePair(std::string_view from, std::string_view to) const;
+  // Without `suggest`, an unknown name's message has no suggestions, which
+  // saves their cost where the message may be dropped (a query reader that
+  // tries several splits of a line).
+  PairMatch resolvePair(std::string_view from, std::string_view to, bool suggest = true) const;
 
   // Up to three names of different units spelled nearly as `name` (letter
   // case and Polish letters aside), nearest first: "metrz" -> {"metr"}.  A
@@ -124,6 +128,7 @@ class UnitNames {
     std::string folded;
     std::string_view written;
     UnitRef unit;
+    std::uint64_t bytes = 0;  // which bytes occur in `folded`, by their low six bits
   };
   struct NameHash {
     using is_transparent = void;
@@ -137,10 +142,10 @@ class UnitNames {
   const char* entry(UnitRef ref) const;
   std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
   std::string namedUnit(std::string_view name, UnitRef ref) const;
-  std::string unknownName(std::string_view name) const;
+  std::string unknownName(std::string_view name, bool suggest) const;
   std::string absentName(std::string_view name, const NameMatch& match) const;
   PairMatch unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                        const NameMatch& b) const;
+                        const NameMatch& b, bool suggest) const;
 
   std::span<const PageDescription> m_pages;
   NameMap m_exact;
