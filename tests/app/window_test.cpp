@@ -901,7 +901,7 @@ class WindowTest : public QObject {
                                     << "centymetr"
                                     << "2,5"
                                     << "6,35" << 0;
-    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek"}) {
+    for (const char* plain : {"firefox", "1 milim cm", "", "2,5 cal", "2,5 cal na parsek"}) {
       QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
                            << 0;
     }
