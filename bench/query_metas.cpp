@@ -56,7 +56,7 @@ const char* const kQueries[] = {
     "1 MB Mb",          "1013,25 hPa atm",
     "1 m³ l",           "5 stopa stopa",
     "firefox",          "terminal",
-    "1 mili cm",        "1 km h",
+    "1 milim cm",       "1 km h",
     "abc cal cm",       "ustawienia sieci wifi",
 };
 

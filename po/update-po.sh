@@ -10,7 +10,7 @@
 #   po/update-po.sh --pot FILE  only the template of the marked messages
 #
 # A message is marked where it is made, with Tr("..."), TrN("...", "...", n)
-# or TrMark("...") (engine/messages.h), in engine/, query/ and cli/.
+# or TrMark("...") (engine/messages.h), in engine/, tables/, query/ and cli/.
 set -euo pipefail
 po=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$po")
@@ -19,7 +19,7 @@ web=$(sed -n 's/^set(WELMIAR_WEB_ADDRESS "\([^"]*\)".*/\1/p' "$top/cmake/project
 
 extract() {
   (cd "$top" &&
-    find engine query cli -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+    find engine tables query cli -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --files-from=- --output="$1" --language=C++ --from-code=UTF-8 \
       --keyword= --keyword=Tr --keyword=TrN:1,2 --keyword=TrMark \
       --add-comments=Translators: --sort-by-file --no-wrap \

@@ -118,9 +118,11 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   // Step 3: the pairs they give.
   std::vector<PairMatch> found;
   PairMatch best;
+  Split bestSplit = splits.front();
   int bestProgress = -1;
   for (const Split& s : splits) {
-    PairMatch pair = names.resolvePair(Join(words, 1, s.fromEnd), Join(words, s.toBegin, n));
+    PairMatch pair = names.resolvePair(Join(words, 1, s.fromEnd), Join(words, s.toBegin, n),
+                                       /*suggest=*/false);
     if (pair.status == PairMatch::Status::Ok) {
       const bool seen = std::any_of(found.begin(), found.end(), [&](const PairMatch& f) {
         return f.page == pair.page && f.first == pair.first && f.second == pair.second;
@@ -129,6 +131,7 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
     } else if (Progress(pair, names) > bestProgress) {
       bestProgress = Progress(pair, names);
       best = std::move(pair);
+      bestSplit = s;
     }
   }
 
@@ -139,7 +142,11 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   }
   query.status = Query::Status::UnitProblem;
   if (found.empty()) {
-    query.pair = std::move(best);
+    // Only the message that is kept is worth the suggestions for its names.
+    query.pair = best.status == PairMatch::Status::Unknown
+                     ? names.resolvePair(Join(words, 1, bestSplit.fromEnd),
+                                         Join(words, bestSplit.toBegin, n))
+                     : std::move(best);
     return query;
   }
   query.pair.status = PairMatch::Status::Ambiguous;

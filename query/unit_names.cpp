@@ -3,7 +3,10 @@
 #include "query/unit_names.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/messages.h"
 
@@ -32,18 +35,62 @@ void Add(Map& map, std::string key, UnitRef ref) {
 }
 
 // The names a unit goes by besides its list entry: its symbols and English
-// names, and the Polish forms a count asks of it ("2 metry", "5 metrów",
-// "2,5 metra"), so that "5 metrów na cm" reads as people write it.
+// names, its Polish forms ("2 metry", "5 metrów", "2,5 metra", "w metrach",
+// "na tonę") and its other Polish names ("mil", "godz."), so that "5 metrów
+// na cm" and "2 dni w godzinach" read as people write them.
 std::vector<std::string_view> NamesBesideTheEntry(const Unit& unit) {
   std::vector<std::string_view> names = OtherNames(unit);
   const UnitForms& f = unit.forms;
-  for (const char* form :
-       {f.nominativeSingular, f.nominativePlural, f.genitivePlural, f.genitiveSingular}) {
+  for (const char* form : {f.nominativeSingular, f.nominativePlural, f.genitivePlural,
+                           f.genitiveSingular, f.locativePlural, f.accusativeSingular}) {
     if (form != nullptr && *form != '\0' && std::string_view(form) != unit.entry) {
       names.emplace_back(form);
     }
   }
+  for (const std::string_view name : PolishNames(unit)) names.push_back(name);
   return names;
+}
+
+// The edit distance of `a` and `b` (insertions, deletions, substitutions
+// and swaps of neighbouring bytes, each counting one), or `bound` + 1 when
+// it is more than `bound`.  Takes O(|a| * |b|) steps, none when the lengths
+// alone differ by more than the bound, and stops as soon as a row of the
+// table exceeds it; `rows` is room for three rows, reused from call to call.
+std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t bound,
+                            std::vector<std::size_t>& rows) {
+  const std::size_t far = bound + 1;
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > bound) return far;
+  const std::size_t width = b.size() + 1;
+  rows.resize(3 * width);
+  std::size_t* before = rows.data();
+  std::size_t* previous = before + width;
+  std::size_t* row = previous + width;
+  for (std::size_t j = 0; j < width; ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    std::size_t least = row[0];
+    for (std::size_t j = 1; j < width; ++j) {
+      const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      }
+      least = std::min(least, row[j]);
+    }
+    if (least > bound) return far;
+    std::swap(before, previous);
+    std::swap(previous, row);
+  }
+  return std::min(previous[b.size()], far);
+}
+
+// Which bytes occur in `text`, by their low six bits.  An edit adds at most
+// one byte to a text and takes at most one away, so two texts within `n`
+// edits differ by at most `n` bits each way.
+std::uint64_t BytesIn(std::string_view text) {
+  std::uint64_t bits = 0;
+  for (const char c : text) bits |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  return bits;
 }
 
 int WordCount(std::string_view name) {
@@ -131,12 +178,29 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     }
     const auto units = pages[p].quantity->units;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+      const std::size_t firstSpelling = m_spellings.size();
+      m_spellings.push_back({FoldName(units[i].entry), units[i].entry, {p, i}});
       for (const std::string_view name : NamesBesideTheEntry(units[i])) {
         Add(m_alias, std::string(name), {p, i});
-        Add(m_foldedAlias, FoldName(name), {p, i});
+        std::string folded = FoldName(name);
+        Add(m_foldedAlias, folded, {p, i});
+        // A spelling the unit has already ("milą" after "mila") adds nothing.
+        if (std::none_of(m_spellings.begin() + firstSpelling, m_spellings.end(),
+                         [&](const Spelling& s) { return s.folded == folded; })) {
+          m_spellings.push_back({std::move(folded), name, {p, i}});
+        }
         m_mostWords = std::max(m_mostWords, WordCount(name));
       }
     }
+    // A page met earlier keeps a name of an absent unit it shares.
+    for (const AbsentUnit& absent : pages[p].quantity->absentUnits) {
+      m_absent.try_emplace(absent.name, Absent{&absent, p});
+      m_foldedAbsent.try_emplace(FoldName(absent.name), Absent{&absent, p});
+    }
+  }
+  for (Spelling& s : m_spellings) {
+    m_longestSpelling = std::max(m_longestSpelling, s.folded.size());
+    s.bytes = BytesIn(s.folded);
   }
   // In page and list order; one unit when every entry found has the same
   // text (a name that several pages share), otherwise a choice.
@@ -166,13 +230,68 @@ NameMatch UnitNames::resolve(std::string_view name) const {
   const auto match = [](const Candidates& c) {
     return NameMatch{c.oneUnit ? NameMatch::Kind::Found : NameMatch::Kind::Ambiguous, c.units};
   };
+  const auto absent = [](const Absent& a) {
+    NameMatch m;
+    m.kind = NameMatch::Kind::Absent;
+    m.absent = a.unit;
+    m.absentPage = a.page;
+    return m;
+  };
   if (const Candidates* c = find(m_exact, name)) return match(*c);
   if (const Candidates* c = find(m_alias, name)) return match(*c);
+  if (const auto it = m_absent.find(name); it != m_absent.end()) return absent(it->second);
   const std::string folded = FoldName(name);
   if (const Candidates* c = find(m_folded, folded)) return match(*c);
   if (const Candidates* c = find(m_foldedAlias, folded)) return match(*c);
+  if (const auto it = m_foldedAbsent.find(folded); it != m_foldedAbsent.end()) {
+    return absent(it->second);
+  }
   if (const Candidates* c = find(m_beginnings, folded)) return match(*c);
   return {};
+}
+
+std::vector<std::string_view> UnitNames::suggestions(std::string_view name) const {
+  constexpr std::size_t kMost = 3;
+  std::vector<std::string_view> found;
+  const std::string folded = FoldName(name);
+  // Names of one or two letters are near too many others to suggest any.
+  if (folded.size() < 3 || folded.size() > m_longestSpelling + 3) return found;
+  const std::size_t bound = folded.size() <= 4 ? 1 : folded.size() <= 8 ? 2 : 3;
+
+  // Step 1: the nearest name of each unit, in page and list order.
+  struct Near {
+    std::size_t distance;
+    std::string_view written;
+    const char* entry;
+  };
+  std::vector<Near> nearest;
+  std::vector<std::size_t> rows;
+  const std::uint64_t bytes = BytesIn(folded);
+  for (const Spelling& s : m_spellings) {
+    if (s.folded.size() + bound < folded.size() || folded.size() + bound < s.folded.size() ||
+        static_cast<std::size_t>(std::popcount(bytes & ~s.bytes)) > bound ||
+        static_cast<std::size_t>(std::popcount(s.bytes & ~bytes)) > bound) {
+      continue;
+    }
+    const std::size_t distance = BoundedDistance(folded, s.folded, bound, rows);
+    if (distance > bound) continue;
+    const char* unitEntry = entry(s.unit);
+    const auto same = std::find_if(nearest.begin(), nearest.end(), [&](const Near& n) {
+      return std::strcmp(n.entry, unitEntry) == 0;
+    });
+    if (same == nearest.end()) {
+      nearest.push_back({distance, s.written, unitEntry});
+    } else if (distance < same->distance) {
+      *same = {distance, s.written, unitEntry};
+    }
+  }
+  // Step 2: the nearest units first; among equals, page and list order.
+  std::stable_sort(nearest.begin(), nearest.end(),
+                   [](const Near& a, const Near& b) { return a.distance < b.distance; });
+  for (std::size_t i = 0; i < nearest.size() && i < kMost; ++i) {
+    found.push_back(nearest[i].written);
+  }
+  return found;
 }
 
 // "'mili' is ambiguous: milimetr (Długość), mililitr (Objętość)"
@@ -196,33 +315,83 @@ std::string UnitNames::namedUnit(std::string_view name, UnitRef ref) const {
   return Format(Tr("'%s' (%s)"), {name, entry(ref)});
 }
 
+// "'metrz' (did you mean 'metr'?)", or just "'x'" when nothing is near.
+std::string UnitNames::unknownName(std::string_view name, bool suggest) const {
+  const std::vector<std::string_view> near =
+      suggest ? suggestions(name) : std::vector<std::string_view>();
+  switch (near.size()) {
+    case 0:
+      return Format(Tr("'%s'"), {name});
+    case 1:
+      return Format(Tr("'%s' (did you mean '%s'?)"), {name, near[0]});
+    case 2:
+      return Format(Tr("'%s' (did you mean '%s' or '%s'?)"), {name, near[0], near[1]});
+    default:
+      return Format(Tr("'%s' (did you mean '%s', '%s' or '%s'?)"),
+                    {name, near[0], near[1], near[2]});
+  }
+}
+
+// "'at' is the technical atmosphere (98066.5 Pa), which no page has; the
+// nearest unit is 'atm' (atmosfera)"
+std::string UnitNames::absentName(std::string_view name, const NameMatch& match) const {
+  const NameMatch nearest = resolve(match.absent->nearest);
+  const std::string nearestUnit = nearest.kind == NameMatch::Kind::Found
+                                      ? namedUnit(match.absent->nearest, nearest.units.front())
+                                      : Format(Tr("'%s'"), {match.absent->nearest});
+  return Format(Tr("'%s' is %s, which no page has; the nearest unit is %s"),
+                {name, Tr(match.absent->unit), nearestUnit});
+}
+
 // Unknown, for names of which at least one has no entries: "unknown unit
 // 'metry'" showing the known name's pages, or "unknown units 'a' and 'b'"
-// showing every page.
-PairMatch UnitNames::unknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
-                                 std::string_view to, std::span<const UnitRef> toUnits) const {
+// showing every page; each unknown name with its suggestions.  The name of
+// a unit no page has says what it is instead, and shows its quantity's page.
+PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
+                                 const NameMatch& b, bool suggest) const {
+  using Kind = NameMatch::Kind;
   PairMatch pair;
   pair.status = PairMatch::Status::Unknown;
-  if (fromUnits.empty() && toUnits.empty()) {
-    pair.problem = from == to ? Format(Tr("unknown unit '%s'"), {from})
-                              : Format(Tr("unknown units '%s' and '%s'"), {from, to});
-    for (int p = 0; p < static_cast<int>(m_pages.size()); ++p) pair.pagesToShow.push_back(p);
+  const bool same = from == to;
+  std::string& problem = pair.problem;
+  if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
+    problem = Format(Tr("unknown units %s and %s"),
+                     {unknownName(from, suggest), unknownName(to, suggest)});
   } else {
-    pair.problem = Format(Tr("unknown unit '%s'"), {fromUnits.empty() ? from : to});
-    AddPages(pair.pagesToShow, fromUnits.empty() ? toUnits : fromUnits);
+    for (const auto& [name, match] : {std::pair{from, &a}, std::pair{to, &b}}) {
+      if (match->kind != Kind::Unknown && match->kind != Kind::Absent) continue;
+      if (!problem.empty()) {
+        if (same) break;
+        problem += "; ";
+      }
+      problem += match->kind == Kind::Absent
+                     ? absentName(name, *match)
+                     : Format(Tr("unknown unit %s"), {unknownName(name, suggest)});
+    }
+  }
+  for (const NameMatch* match : {&a, &b}) {
+    if (match->kind == Kind::Absent) {
+      if (std::find(pair.pagesToShow.begin(), pair.pagesToShow.end(), match->absentPage) ==
+          pair.pagesToShow.end()) {
+        pair.pagesToShow.push_back(match->absentPage);
+      }
+    } else if (match->kind != Kind::Unknown) {
+      AddPages(pair.pagesToShow, match->units);
+    }
+  }
+  if (pair.pagesToShow.empty()) {
+    for (int p = 0; p < static_cast<int>(m_pages.size()); ++p) pair.pagesToShow.push_back(p);
   }
   return pair;
 }
 
-PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to) const {
+PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool suggest) const {
   using Kind = NameMatch::Kind;
   const NameMatch a = resolve(from);
   const NameMatch b = resolve(to);
-  if (a.kind == Kind::Unknown || b.kind == Kind::Unknown) {
-    const auto known = [](const NameMatch& m) {
-      return m.kind == Kind::Unknown ? std::span<const UnitRef>() : m.units;
-    };
-    return unknownPair(from, known(a), to, known(b));
+  if (a.kind == Kind::Unknown || b.kind == Kind::Unknown || a.kind == Kind::Absent ||
+      b.kind == Kind::Absent) {
+    return unknownPair(from, a, to, b, suggest);
   }
   PairMatch pair;
   if (a.kind == Kind::Ambiguous || b.kind == Kind::Ambiguous) {

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding list entries by the names people type: the exact entry, the entry
 // without regard to letter case and Polish letters, a unique beginning of an
-// entry, or a symbol, English name or Polish form ("metrów", "cala") from the
-// quantity files.
+// entry, or a symbol, English name, Polish form or other Polish name
+// ("metrów", "w metrach", "na tonę", "mil", "godz.") from the quantity files.
+// A name of a unit no page has ("at") is refused, and an unknown name gets
+// suggestions by spelling.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -31,12 +34,16 @@ struct UnitRef {
 std::string FoldName(std::string_view name);
 
 struct NameMatch {
-  enum class Kind { Found, Ambiguous, Unknown };
+  // Absent: the name of a unit that no page has (AbsentUnit), refused.
+  enum class Kind { Found, Ambiguous, Unknown, Absent };
   Kind kind = Kind::Unknown;
   // Found: the entries of the one unit (several only where pages share a
   // name).  Ambiguous: the candidates in page and list order.  Points into
   // the UnitNames that found them.
   std::span<const UnitRef> units;
+  // Absent: what the name means, and the page of its quantity.
+  const AbsentUnit* absent = nullptr;
+  int absentPage = -1;
 };
 
 // What a pair of names comes to.
@@ -65,13 +72,18 @@ class UnitNames {
 
   // Tries, in this order, and stops at the first step that finds anything:
   //   1. an entry exactly as written ("mila lądowa");
-  //   2. a symbol, English name or Polish form exactly as written ("MB",
-  //      "Mb", "in", "metrów", "mil lądowych");
-  //   3. an entry, folded ("MILA LADOWA", "dzul");
-  //   4. a symbol, English name or Polish form, folded ("KWH", "metrow"; "mb"
-  //      is megabajt or megabit);
-  //   5. the one entry whose folded text begins with the folded name
-  //      ("kilowato"; "mili" begins four entries and is ambiguous).
+  //   2. a symbol, English name, Polish form or other Polish name exactly as
+  //      written ("MB", "Mb", "KB", "in", "metrów", "w metrach" -> "metrach",
+  //      "na tonę" -> "tonę", "mil", "dni", "godz.");
+  //   3. the name of a unit no page has, exactly as written: Absent ("at";
+  //      "Gb", while "GB" is found in step 2);
+  //   4. an entry, folded ("MILA LADOWA", "dzul");
+  //   5. a symbol, English name or Polish name, folded ("KWH", "metrow";
+  //      "mb" is megabajt or megabit, and stays a choice);
+  //   6. the name of a unit no page has, folded ("AT");
+  //   7. the one entry whose folded text begins with the folded name
+  //      ("kilowato"; "kilo" is kilogram by step 2, "mi" is mila lądowa by
+  //      step 2, "milim" begins three entries and is ambiguous).
   NameMatch resolve(std::string_view name) const;
 
   // Resolves FROM and TO and finds the first page that holds both.  On the
@@ -80,8 +92,21 @@ class UnitNames {
   //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
   //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
   //                    measure different quantities: Długość and Czas".
-  //   "metrz", "m"  -> Unknown: "unknown unit 'metrz'", showing the length page.
-  PairMatch resolvePair(std::string_view from, std::string_view to) const;
+  //   "metrz", "m"  -> Unknown: "unknown unit 'metrz' (did you mean 'metr'?)",
+  //                    showing the length page.
+  //   "at", "Pa"    -> Unknown: "'at' is the technical atmosphere (98066.5 Pa),
+  //                    which no page has; the nearest unit is 'atm'
+  //                    (atmosfera)", showing the pressure page.
+  // Without `suggest`, an unknown name's message has no suggestions, which
+  // saves their cost where the message may be dropped (a query reader that
+  // tries several splits of a line).
+  PairMatch resolvePair(std::string_view from, std::string_view to, bool suggest = true) const;
+
+  // Up to three names of different units spelled nearly as `name` (letter
+  // case and Polish letters aside), nearest first: "metrz" -> {"metr"}.  A
+  // name longer than any unit's gets none; the work is bounded by the
+  // number of names times the length of the longest.
+  std::vector<std::string_view> suggestions(std::string_view name) const;
 
   // The most words any name of a unit has: FROM and TO of a typed query
   // never need more.
@@ -93,6 +118,17 @@ class UnitNames {
   struct Candidates {
     std::vector<UnitRef> units;
     bool oneUnit = true;
+  };
+  struct Absent {
+    const AbsentUnit* unit = nullptr;
+    int page = -1;
+  };
+  // A name as the suggestions compare it: folded, and as written.
+  struct Spelling {
+    std::string folded;
+    std::string_view written;
+    UnitRef unit;
+    std::uint64_t bytes = 0;  // which bytes occur in `folded`, by their low six bits
   };
   struct NameHash {
     using is_transparent = void;
@@ -106,8 +142,10 @@ class UnitNames {
   const char* entry(UnitRef ref) const;
   std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
   std::string namedUnit(std::string_view name, UnitRef ref) const;
-  PairMatch unknownPair(std::string_view from, std::span<const UnitRef> fromUnits,
-                        std::string_view to, std::span<const UnitRef> toUnits) const;
+  std::string unknownName(std::string_view name, bool suggest) const;
+  std::string absentName(std::string_view name, const NameMatch& match) const;
+  PairMatch unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
+                        const NameMatch& b, bool suggest) const;
 
   std::span<const PageDescription> m_pages;
   NameMap m_exact;
@@ -115,6 +153,10 @@ class UnitNames {
   NameMap m_folded;
   NameMap m_foldedAlias;
   NameMap m_beginnings;  // every beginning of every folded entry
+  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_absent;
+  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_foldedAbsent;
+  std::vector<Spelling> m_spellings;  // every name, in page and list order
+  std::size_t m_longestSpelling = 0;
   int m_mostWords = 1;
 };
 

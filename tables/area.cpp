@@ -6,24 +6,37 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kAreaUnits[] = {
     {"ar", "a|are",
-     {"ar", "ary", "arów", "ara"}},
+     {"ar", "ary", "arów", "ara",
+      "arach", "ar"},
+     ""},
     {"centymetr kwadratowy", "cm²|cm2",
-     {"centymetr kwadratowy", "centymetry kwadratowe", "centymetrów kwadratowych", "centymetra kwadratowego"}},
+     {"centymetr kwadratowy", "centymetry kwadratowe", "centymetrów kwadratowych", "centymetra kwadratowego",
+      "centymetrach kwadratowych", "centymetr kwadratowy"},
+     "cm kw."},
     {"hektar", "ha|hectare|hectares",
-     {"hektar", "hektary", "hektarów", "hektara"}},
+     {"hektar", "hektary", "hektarów", "hektara",
+      "hektarach", "hektar"},
+     ""},
     {"kilometr kwadratowy", "km²|km2",
-     {"kilometr kwadratowy", "kilometry kwadratowe", "kilometrów kwadratowych", "kilometra kwadratowego"}},
+     {"kilometr kwadratowy", "kilometry kwadratowe", "kilometrów kwadratowych", "kilometra kwadratowego",
+      "kilometrach kwadratowych", "kilometr kwadratowy"},
+     "km kw."},
     {"metr kwadratowy", "m²|m2",
-     {"metr kwadratowy", "metry kwadratowe", "metrów kwadratowych", "metra kwadratowego"}},
+     {"metr kwadratowy", "metry kwadratowe", "metrów kwadratowych", "metra kwadratowego",
+      "metrach kwadratowych", "metr kwadratowy"},
+     "m kw."},
     {"milimetr kwadratowy", "mm²|mm2",
-     {"milimetr kwadratowy", "milimetry kwadratowe", "milimetrów kwadratowych", "milimetra kwadratowego"}},
+     {"milimetr kwadratowy", "milimetry kwadratowe", "milimetrów kwadratowych", "milimetra kwadratowego",
+      "milimetrach kwadratowych", "milimetr kwadratowy"},
+     "mm kw."},
 };
 // clang-format on
 constexpr auto kAreaEntries = EntriesOf(kAreaUnits);

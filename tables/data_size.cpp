@@ -2,30 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Data-size page: kilo is 1024 and a byte 8 bits.  Every constant is a power
 // of two, so dividing by it is exact.
+#include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kDataSizeUnits[] = {
     {"bit", "b|bits",
-     {"bit", "bity", "bitów", "bita"}},
+     {"bit", "bity", "bitów", "bita",
+      "bitach", "bit"},
+     ""},
     {"bajt", "B|byte|bytes",
-     {"bajt", "bajty", "bajtów", "bajta"}},
-    {"kilobajt", "kB|KiB|kilobyte",
-     {"kilobajt", "kilobajty", "kilobajtów", "kilobajta"}},
+     {"bajt", "bajty", "bajtów", "bajta",
+      "bajtach", "bajt"},
+     ""},
+    {"kilobajt", "kB|KB|KiB|kilobyte",
+     {"kilobajt", "kilobajty", "kilobajtów", "kilobajta",
+      "kilobajtach", "kilobajt"},
+     ""},
     {"megabajt", "MB|MiB|megabyte",
-     {"megabajt", "megabajty", "megabajtów", "megabajta"}},
+     {"megabajt", "megabajty", "megabajtów", "megabajta",
+      "megabajtach", "megabajt"},
+     ""},
     {"gigabajt", "GB|GiB|gigabyte",
-     {"gigabajt", "gigabajty", "gigabajtów", "gigabajta"}},
-    {"kilobit", "kb|kbit",
-     {"kilobit", "kilobity", "kilobitów", "kilobita"}},
+     {"gigabajt", "gigabajty", "gigabajtów", "gigabajta",
+      "gigabajtach", "gigabajt"},
+     ""},
+    {"kilobit", "kb|Kb|kbit",
+     {"kilobit", "kilobity", "kilobitów", "kilobita",
+      "kilobitach", "kilobit"},
+     ""},
     {"megabit", "Mb|Mbit",
-     {"megabit", "megabity", "megabitów", "megabita"}},
+     {"megabit", "megabity", "megabitów", "megabita",
+      "megabitach", "megabit"},
+     ""},
 };
 // clang-format on
 constexpr auto kDataSizeEntries = EntriesOf(kDataSizeUnits);
@@ -76,6 +92,14 @@ constexpr ConversionRow kDataSizeRows[] = {
     {"gigabajt", "megabit", Op::Multiply, 8192},
 };
 
+// Names of units no page has, refused rather than read as another unit.
+// The gigabit: without their letter case, "Gb" and "Gib" would be read
+// as "GB" and "GiB".
+constexpr AbsentUnit kDataSizeAbsent[] = {
+    {"Gb", TrMark("the gigabit"), "Mb"},
+    {"Gib", TrMark("the gibibit"), "Mb"},
+};
+
 const Quantity kDataSize{
     .caption = "Komputerowe",
     .units = kDataSizeUnits,
@@ -83,6 +107,7 @@ const Quantity kDataSize{
     .firstStart = "bit",
     .secondStart = "bajt",
     .table = kDataSizeRows,
+    .absentUnits = kDataSizeAbsent,
 };
 
 }  // namespace welmiar

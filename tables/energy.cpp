@@ -5,18 +5,25 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kEnergyUnits[] = {
     {"dżul", "J|joule|joules",
-     {"dżul", "dżule", "dżuli", "dżula"}},
+     {"dżul", "dżule", "dżuli", "dżula",
+      "dżulach", "dżul"},
+     "dżulów"},
     {"kilokaloria", "kcal|kilocalorie|kilocalories",
-     {"kilokaloria", "kilokalorie", "kilokalorii", "kilokalorii"}},
+     {"kilokaloria", "kilokalorie", "kilokalorii", "kilokalorii",
+      "kilokaloriach", "kilokalorię"},
+     ""},
     {"kilowatogodzina", "kWh|kilowatt-hour|kilowatt hour",
-     {"kilowatogodzina", "kilowatogodziny", "kilowatogodzin", "kilowatogodziny"}},
+     {"kilowatogodzina", "kilowatogodziny", "kilowatogodzin", "kilowatogodziny",
+      "kilowatogodzinach", "kilowatogodzinę"},
+     ""},
 };
 // clang-format on
 constexpr auto kEnergyEntries = EntriesOf(kEnergyUnits);

@@ -2,32 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Length page: cal, centymetr, decymetr, kilometr, metr, mila lądowa,
 // milimetr, stopa.  The mile is the statute mile of 1609.344 m.
+#include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kLengthUnits[] = {
     {"cal", "in|inch|inches",
-     {"cal", "cale", "cali", "cala"}},
+     {"cal", "cale", "cali", "cala",
+      "calach", "cal"},
+     "calów"},
     {"centymetr", "cm|centimetre|centimeter",
-     {"centymetr", "centymetry", "centymetrów", "centymetra"}},
+     {"centymetr", "centymetry", "centymetrów", "centymetra",
+      "centymetrach", "centymetr"},
+     ""},
     {"decymetr", "dm|decimetre|decimeter",
-     {"decymetr", "decymetry", "decymetrów", "decymetra"}},
+     {"decymetr", "decymetry", "decymetrów", "decymetra",
+      "decymetrach", "decymetr"},
+     ""},
     {"kilometr", "km|kilometre|kilometer",
-     {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+     {"kilometr", "kilometry", "kilometrów", "kilometra",
+      "kilometrach", "kilometr"},
+     ""},
     {"metr", "m|metre|meter",
-     {"metr", "metry", "metrów", "metra"}},
+     {"metr", "metry", "metrów", "metra",
+      "metrach", "metr"},
+     ""},
     {"mila lądowa", "mi|mile|miles",
-     {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej"}},
+     {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej",
+      "milach lądowych", "milę lądową"},
+     "mila|mil|mili|milach|milę|milą|milami"},
     {"milimetr", "mm|millimetre|millimeter",
-     {"milimetr", "milimetry", "milimetrów", "milimetra"}},
+     {"milimetr", "milimetry", "milimetrów", "milimetra",
+      "milimetrach", "milimetr"},
+     ""},
     {"stopa", "ft|foot|feet",
-     {"stopa", "stopy", "stóp", "stopy"}},
+     {"stopa", "stopy", "stóp", "stopy",
+      "stopach", "stopę"},
+     ""},
 };
 // clang-format on
 constexpr auto kLengthEntries = EntriesOf(kLengthUnits);
@@ -95,6 +113,13 @@ constexpr ConversionRow kLengthRows[] = {
     {"stopa", "milimetr", Op::Multiply, 304.8},
 };
 
+// Names of units no page has, refused rather than read as another unit.
+// "Mm" is the Polish symbol of the nautical mile; without its letter case
+// it would be read as "mm".
+constexpr AbsentUnit kLengthAbsent[] = {
+    {"Mm", TrMark("the nautical mile (1852 m)"), "mi"},
+};
+
 const Quantity kLength{
     .caption = "Długość",
     .units = kLengthUnits,
@@ -102,6 +127,7 @@ const Quantity kLength{
     .firstStart = "metr",
     .secondStart = "metr",
     .table = kLengthRows,
+    .absentUnits = kLengthAbsent,
 };
 
 }  // namespace welmiar

@@ -3,26 +3,38 @@
 // Mass page: gram, funt, kilogram, tona, uncja.  The pound is 453.592 g and the
 // ounce 28.34953 g on this page, yet a pound is exactly 16 ounces: the two
 // do not agree, and each row keeps its own constant.
+#include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kMassUnits[] = {
     {"gram", "g|grams",
-     {"gram", "gramy", "gramów", "grama"}},
+     {"gram", "gramy", "gramów", "grama",
+      "gramach", "gram"},
+     ""},
     {"funt", "lb|lbs|pound|pounds",
-     {"funt", "funty", "funtów", "funta"}},
+     {"funt", "funty", "funtów", "funta",
+      "funtach", "funt"},
+     ""},
     {"kilogram", "kg|kilograms",
-     {"kilogram", "kilogramy", "kilogramów", "kilograma"}},
+     {"kilogram", "kilogramy", "kilogramów", "kilograma",
+      "kilogramach", "kilogram"},
+     "kilo"},
     {"tona", "t|tonne|tonnes",
-     {"tona", "tony", "ton", "tony"}},
+     {"tona", "tony", "ton", "tony",
+      "tonach", "tonę"},
+     ""},
     {"uncja", "oz|ounce|ounces",
-     {"uncja", "uncje", "uncji", "uncji"}},
+     {"uncja", "uncje", "uncji", "uncji",
+      "uncjach", "uncję"},
+     ""},
 };
 // clang-format on
 constexpr auto kMassEntries = EntriesOf(kMassUnits);
@@ -54,6 +66,14 @@ constexpr ConversionRow kMassRows[] = {
     {"uncja", "tona", Op::Divide, 35273.9533953473},
 };
 
+// Names of units no page has, refused rather than read as another unit.
+// "gr" is the grain and "st" the stone; their beginnings would find
+// "gram" and "stopa".
+constexpr AbsentUnit kMassAbsent[] = {
+    {"gr", TrMark("the grain (64.79891 mg)"), "g"},
+    {"st", TrMark("the stone (6.35029318 kg)"), "kg"},
+};
+
 const Quantity kMass{
     .caption = "Masa",
     .units = kMassUnits,
@@ -61,6 +81,7 @@ const Quantity kMass{
     .firstStart = "gram",
     .secondStart = "gram",
     .table = kMassRows,
+    .absentUnits = kMassAbsent,
 };
 
 }  // namespace welmiar

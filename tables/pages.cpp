@@ -6,9 +6,12 @@
 
 namespace welmiar {
 
-std::vector<std::string_view> OtherNames(const Unit& unit) {
+namespace {
+
+// "a|b" -> {"a", "b"}; none for an empty or missing text.
+std::vector<std::string_view> SplitNames(const char* text) {
   std::vector<std::string_view> names;
-  std::string_view rest = unit.otherNames;
+  std::string_view rest = text == nullptr ? std::string_view() : std::string_view(text);
   while (!rest.empty()) {
     const std::size_t bar = rest.find('|');
     names.push_back(rest.substr(0, bar));
@@ -16,6 +19,16 @@ std::vector<std::string_view> OtherNames(const Unit& unit) {
     rest.remove_prefix(bar + 1);
   }
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string_view> OtherNames(const Unit& unit) {
+  return SplitNames(unit.otherNames);
+}
+
+std::vector<std::string_view> PolishNames(const Unit& unit) {
+  return SplitNames(unit.polishNames);
 }
 
 PageDescription DescribePage(const Quantity& quantity, const PageControls& controls) {

@@ -18,13 +18,17 @@ namespace welmiar {
 // The entries of a page's unit lists, in order (UTF-8).
 using UnitList = std::span<const char* const>;
 
-// The Polish forms of a unit's name that a sentence about an amount needs:
-// "1 metr", "2 metry", "5 metrów", "2,5 metra".
+// The Polish forms of a unit's name: the four a sentence about an amount
+// needs ("1 metr", "2 metry", "5 metrów", "2,5 metra"), and the two a typed
+// query asks for after "w" and "na" ("w metrach", "na tonę").  Every form is
+// also a name a query may use.
 struct UnitForms {
   const char* nominativeSingular;
   const char* nominativePlural;
   const char* genitivePlural;
   const char* genitiveSingular;
+  const char* locativePlural;      // "w metrach", "w milach lądowych"
+  const char* accusativeSingular;  // "na metr", "na tonę", "na milę lądową"
 };
 
 // One unit of a quantity.
@@ -35,10 +39,32 @@ struct Unit {
   // not "Mb").  Empty when there are none.
   const char* otherNames;
   UnitForms forms;
+  // More Polish names a typed query may use, separated by '|': what people
+  // call the unit besides its entry, with the forms they use
+  // ("mila|mil|mili"), spellings dictionaries accept beside the forms
+  // ("calów"), written abbreviations ("godz.", "m kw."), and the entry's
+  // own spelling in the forms where the sentences spell the unit otherwise
+  // ("hektopascali" beside "hektopaskali").  Empty when there are none.
+  const char* polishNames;
+};
+
+// A name that people write for a unit no page has, and that would otherwise
+// be read as a different unit ("at", the technical atmosphere, is not the
+// atmosphere "atm", and its beginning would find "atmosfera").  A query that
+// uses it is refused with a message that names the nearest unit there is.
+struct AbsentUnit {
+  const char* name;     // as people write it, letter case mattering: "at"
+  const char* unit;     // what it means, marked for the catalogue with TrMark:
+                        // "the technical atmosphere (98066.5 Pa)"
+  const char* nearest;  // a name of the quantity's nearest unit: "atm"
 };
 
 // The other names of `unit`, in the order written: "in|inch" -> {"in", "inch"}.
 std::vector<std::string_view> OtherNames(const Unit& unit);
+
+// The Polish names of `unit` besides its forms, in the order written:
+// "mila|mil" -> {"mila", "mil"}.
+std::vector<std::string_view> PolishNames(const Unit& unit);
 
 // The entries of `units` in the same order, worked out when compiling, so
 // that a quantity writes each entry once.
@@ -59,6 +85,8 @@ struct Quantity {
   const char* firstStart;
   const char* secondStart;
   ConversionTable table;
+  // Names of units of this quantity that no page has (see AbsentUnit).
+  std::span<const AbsentUnit> absentUnits = {};
 };
 
 extern const Quantity kLength;

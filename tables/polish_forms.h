@@ -23,11 +23,16 @@ enum class GrammaticalForm {
 // The form a number asks of the unit after it, judged on the number as
 // written with the decimal separator `decimal`; spaces around it and its
 // sign do not count ("-2 metry"):
-//   - with the decimal separator (a fractional part, "2,5", "2,0", "5,")
-//     or an exponent ("1E3", "1,5E-5"): the genitive singular;
 //   - a whole number: 1 the nominative singular (leading zeros aside: "01"
 //     is one); a last digit 2, 3 or 4 with last two digits other than 12, 13,
-//     14 the nominative plural; every other one the genitive plural.
+//     14 the nominative plural; every other one the genitive plural;
+//   - a number with a positive exponent whose value is whole is that whole
+//     number: "1E20" and "2,5E2" the genitive plural, "2,5E1" (25) too,
+//     "2,2E1" (22) the nominative plural, "0,1E1" (1) the nominative
+//     singular;
+//   - any other number with the decimal separator (a fractional part, "2,5",
+//     "2,0", "5,") or an exponent ("1E-3", "1,5E0", "1,25E1", "5E0"): the
+//     genitive singular.
 // A text that is no plain decimal number (grouped digits such as "1 000"
 // that the regional settings accept, or no number at all) takes the genitive
 // plural, the form of most counts ("1 000 metrów").

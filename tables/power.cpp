@@ -6,18 +6,25 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kPowerUnits[] = {
     {"wat", "W|watt|watts",
-     {"wat", "waty", "watów", "wata"}},
+     {"wat", "waty", "watów", "wata",
+      "watach", "wat"},
+     ""},
     {"kilokaloria na sekundę", "kcal/s",
-     {"kilokaloria na sekundę", "kilokalorie na sekundę", "kilokalorii na sekundę", "kilokalorii na sekundę"}},
+     {"kilokaloria na sekundę", "kilokalorie na sekundę", "kilokalorii na sekundę", "kilokalorii na sekundę",
+      "kilokaloriach na sekundę", "kilokalorię na sekundę"},
+     ""},
     {"koń mechaniczny", "KM|hp|horsepower",
-     {"koń mechaniczny", "konie mechaniczne", "koni mechanicznych", "konia mechanicznego"}},
+     {"koń mechaniczny", "konie mechaniczne", "koni mechanicznych", "konia mechanicznego",
+      "koniach mechanicznych", "konia mechanicznego"},
+     ""},
 };
 // clang-format on
 constexpr auto kPowerEntries = EntriesOf(kPowerUnits);

@@ -2,28 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure page: 1 hektopascal is exactly 0.75 mmHg on this page, so an
 // atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.
+#include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kPressureUnits[] = {
     {"atmosfera", "atm|atmosphere",
-     {"atmosfera", "atmosfery", "atmosfer", "atmosfery"}},
+     {"atmosfera", "atmosfery", "atmosfer", "atmosfery",
+      "atmosferach", "atmosferę"},
+     ""},
     {"bar", "",
-     {"bar", "bary", "barów", "bara"}},
+     {"bar", "bary", "barów", "bara",
+      "barach", "bar"},
+     ""},
     {"hektopascal", "hPa|hectopascal",
-     {"hektopascal", "hektopascale", "hektopascali", "hektopascala"}},
+     {"hektopaskal", "hektopaskale", "hektopaskali", "hektopaskala",
+      "hektopaskalach", "hektopaskal"},
+     "hektopascale|hektopascali|hektopascala|hektopascalach"},
     {"pascal", "Pa",
-     {"pascal", "pascale", "pascali", "pascala"}},
+     {"paskal", "paskale", "paskali", "paskala",
+      "paskalach", "paskal"},
+     "pascale|pascali|pascala|pascalach"},
     {"kilopascal", "kPa",
-     {"kilopascal", "kilopascale", "kilopascali", "kilopascala"}},
+     {"kilopaskal", "kilopaskale", "kilopaskali", "kilopaskala",
+      "kilopaskalach", "kilopaskal"},
+     "kilopascale|kilopascali|kilopascala|kilopascalach"},
     {"milimetry słupa rtęci", "mmHg",
-     {"milimetr słupa rtęci", "milimetry słupa rtęci", "milimetrów słupa rtęci", "milimetra słupa rtęci"}},
+     {"milimetr słupa rtęci", "milimetry słupa rtęci", "milimetrów słupa rtęci", "milimetra słupa rtęci",
+      "milimetrach słupa rtęci", "milimetr słupa rtęci"},
+     "mm Hg"},
 };
 // clang-format on
 constexpr auto kPressureEntries = EntriesOf(kPressureUnits);
@@ -63,6 +77,13 @@ constexpr ConversionRow kPressureRows[] = {
     {"pascal", "milimetry słupa rtęci", Op::Divide, 133.333333333333},
 };
 
+// Names of units no page has, refused rather than read as another unit.
+// "at" is the technical atmosphere of Polish technical writing, 98 066,5 Pa,
+// about 3 % less than the atmosphere; its beginning would find "atmosfera".
+constexpr AbsentUnit kPressureAbsent[] = {
+    {"at", TrMark("the technical atmosphere (98066.5 Pa)"), "atm"},
+};
+
 const Quantity kPressure{
     .caption = "Ciśnienie",
     .units = kPressureUnits,
@@ -70,6 +91,7 @@ const Quantity kPressure{
     .firstStart = "pascal",
     .secondStart = "pascal",
     .table = kPressureRows,
+    .absentUnits = kPressureAbsent,
 };
 
 }  // namespace welmiar

@@ -8,24 +8,37 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kSpeedUnits[] = {
     {"kilometr na godzinę", "km/h|kph",
-     {"kilometr na godzinę", "kilometry na godzinę", "kilometrów na godzinę", "kilometra na godzinę"}},
+     {"kilometr na godzinę", "kilometry na godzinę", "kilometrów na godzinę", "kilometra na godzinę",
+      "kilometrach na godzinę", "kilometr na godzinę"},
+     "km/godz.|km/godz"},
     {"metr na sekundę", "m/s",
-     {"metr na sekundę", "metry na sekundę", "metrów na sekundę", "metra na sekundę"}},
+     {"metr na sekundę", "metry na sekundę", "metrów na sekundę", "metra na sekundę",
+      "metrach na sekundę", "metr na sekundę"},
+     ""},
     {"mila na godzinę", "mph",
-     {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
+     {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę",
+      "milach na godzinę", "milę na godzinę"},
+     ""},
     {"węzeł", "kn|kt|knot|knots",
-     {"węzeł", "węzły", "węzłów", "węzła"}},
+     {"węzeł", "węzły", "węzłów", "węzła",
+      "węzłach", "węzeł"},
+     ""},
     {"mach", "Ma",
-     {"mach", "machy", "machów", "macha"}},
+     {"mach", "machy", "machów", "macha",
+      "machach", "mach"},
+     ""},
     {"prędkość światła", "c|speed of light",
-     {"prędkość światła", "prędkości światła", "prędkości światła", "prędkości światła"}},
+     {"prędkość światła", "prędkości światła", "prędkości światła", "prędkości światła",
+      "prędkościach światła", "prędkość światła"},
+     ""},
 };
 // clang-format on
 constexpr auto kSpeedEntries = EntriesOf(kSpeedUnits);

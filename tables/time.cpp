@@ -6,20 +6,29 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kTimeUnits[] = {
     {"sekunda", "s|sec|second|seconds",
-     {"sekunda", "sekundy", "sekund", "sekundy"}},
+     {"sekunda", "sekundy", "sekund", "sekundy",
+      "sekundach", "sekundę"},
+     "sek."},
     {"minuta", "min|minute|minutes",
-     {"minuta", "minuty", "minut", "minuty"}},
+     {"minuta", "minuty", "minut", "minuty",
+      "minutach", "minutę"},
+     "min."},
     {"godzina", "h|hour|hours",
-     {"godzina", "godziny", "godzin", "godziny"}},
+     {"godzina", "godziny", "godzin", "godziny",
+      "godzinach", "godzinę"},
+     "godz."},
     {"doba", "d|day|days",
-     {"doba", "doby", "dób", "doby"}},
+     {"doba", "doby", "dób", "doby",
+      "dobach", "dobę"},
+     "dzień|dni|dnia|dniach"},
 };
 // clang-format on
 constexpr auto kTimeEntries = EntriesOf(kTimeUnits);

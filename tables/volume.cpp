@@ -5,24 +5,37 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show, the symbols and
-// English names a typed query may use, and the Polish forms a sentence
-// about an amount needs (nominative singular and plural, genitive plural
-// and singular).
+// The units in list order: the entry both lists show; the symbols and
+// English names a typed query may use; the Polish forms a sentence about
+// an amount needs (nominative singular and plural, genitive plural and
+// singular) and the two a query asks for after "w" and "na" (locative
+// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kVolumeUnits[] = {
     {"centymetr sześcienny", "cm³|cm3|ccm",
-     {"centymetr sześcienny", "centymetry sześcienne", "centymetrów sześciennych", "centymetra sześciennego"}},
+     {"centymetr sześcienny", "centymetry sześcienne", "centymetrów sześciennych", "centymetra sześciennego",
+      "centymetrach sześciennych", "centymetr sześcienny"},
+     "cm sześc."},
     {"decymetr sześcienny", "dm³|dm3",
-     {"decymetr sześcienny", "decymetry sześcienne", "decymetrów sześciennych", "decymetra sześciennego"}},
+     {"decymetr sześcienny", "decymetry sześcienne", "decymetrów sześciennych", "decymetra sześciennego",
+      "decymetrach sześciennych", "decymetr sześcienny"},
+     "dm sześc."},
     {"galon", "gal|gallon|gallons",
-     {"galon", "galony", "galonów", "galona"}},
+     {"galon", "galony", "galonów", "galona",
+      "galonach", "galon"},
+     ""},
     {"litr", "l|L|litre|liter",
-     {"litr", "litry", "litrów", "litra"}},
+     {"litr", "litry", "litrów", "litra",
+      "litrach", "litr"},
+     ""},
     {"metr sześcienny", "m³|m3",
-     {"metr sześcienny", "metry sześcienne", "metrów sześciennych", "metra sześciennego"}},
+     {"metr sześcienny", "metry sześcienne", "metrów sześciennych", "metra sześciennego",
+      "metrach sześciennych", "metr sześcienny"},
+     "m sześc."},
     {"mililitr", "ml|mL|millilitre|milliliter",
-     {"mililitr", "mililitry", "mililitrów", "mililitra"}},
+     {"mililitr", "mililitry", "mililitrów", "mililitra",
+      "mililitrach", "mililitr"},
+     ""},
 };
 // clang-format on
 constexpr auto kVolumeEntries = EntriesOf(kVolumeUnits);

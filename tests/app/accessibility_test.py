@@ -92,14 +92,21 @@ FORMS = {"metr": ("metr", "metry", "metrów", "metra")}
 
 def unit_form(number, unit):
     """The unit in the form a number written with the decimal comma asks for:
-    "1 metr", "2 metry", "12 metrów", "1609,344 metra"."""
+    "1 metr", "2 metry", "12 metrów", "1609,344 metra", "1E-5 metra", and
+    "1E20 metrów" (a positive exponent that leaves a whole number)."""
     one, few, many, fraction = FORMS[unit]
-    digits = number.strip().lstrip("+-")
-    if "," in digits or "e" in digits.lower():
+    mantissa, _, exponent = number.strip().lstrip("+-").upper().partition("E")
+    whole, _, decimals = mantissa.partition(",")
+    decimals = decimals.rstrip("0")
+    shift = int(exponent) if exponent.lstrip("+-").isdigit() else 0
+    if ("," in mantissa or exponent) and shift < max(len(decimals), 1):
         return fraction
-    if digits.lstrip("0") == "1":
+    if shift > len(decimals):
+        return many
+    digits = (whole + decimals).lstrip("0")
+    if digits == "1":
         return one
-    if digits[-1] in "234" and digits[-2:-1] != "1":
+    if digits[-1:] in ("2", "3", "4") and digits[-2:-1] != "1":
         return few
     return many
 

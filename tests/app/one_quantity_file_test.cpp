@@ -28,11 +28,14 @@ using namespace welmiar;
 // clang-format off
 constexpr Unit kOldUnits[] = {
     {"łokieć", "ell|cubit",
-     {"łokieć", "łokcie", "łokci", "łokcia"}},
+     {"łokieć", "łokcie", "łokci", "łokcia", "łokciach", "łokieć"},
+     ""},
     {"piędź", "span",
-     {"piędź", "piędzie", "piędzi", "piędzi"}},
+     {"piędź", "piędzie", "piędzi", "piędzi", "piędziach", "piędź"},
+     ""},
     {"sążeń", "sz|fathom",
-     {"sążeń", "sążnie", "sążni", "sążnia"}},
+     {"sążeń", "sążnie", "sążni", "sążnia", "sążniach", "sążeń"},
+     ""},
 };
 // clang-format on
 constexpr auto kOldEntries = EntriesOf(kOldUnits);

@@ -901,7 +901,7 @@ class WindowTest : public QObject {
                                     << "6,35" << 0;
     // Units found, but a value the conversion would not read: no page, no
     // box, no comma notice.
-    for (const char* plain : {"firefox", "1 mili cm", "", "2,5 cal", "2,5 cal na parsek",
+    for (const char* plain : {"firefox", "1 milim cm", "", "2,5 cal", "2,5 cal na parsek",
                               "abc cal na cm", "abc cal na cal", "1,000.5 cal na cm",
                               "2,5,5 cal na cm", "0x10 cal na cm"}) {
       QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()

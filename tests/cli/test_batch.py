@@ -29,7 +29,7 @@ MIXED = [
     (b"1\tmetr\tgram", "",
      ["'metr' and 'gram' measure different quantities: Długość and Masa (%s; %s)"
       % (LENGTH, MASS)]),
-    (b"1\tmetrz\tcal", "", ["unknown unit 'metrz' (%s)" % LENGTH]),
+    (b"1\tmetrz\tcal", "", ["unknown unit 'metrz' (did you mean 'metr'?) (%s)" % LENGTH]),
     (b"1\tx\ty", "", ["unknown units 'x' and 'y' (welmiar-cli --list shows every unit)"]),
     (b"1\tmila l\xc4dowa\tcal", "", ["not valid UTF-8"]),
     (b"\xc0\xaf\tcal\tcal", "", ["not valid UTF-8"]),  # overlong form of "/"

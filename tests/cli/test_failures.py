@@ -56,8 +56,8 @@ UNIT_PROBLEMS = [
     (["1", "metr", "gram"],
      "welmiar-cli: 'metr' and 'gram' measure different quantities: Długość and Masa\n"
      "  %s\n  %s\n" % (LENGTH, MASS)),
-    (["1", "metrz", "cal"], "welmiar-cli: unknown unit 'metrz'\n  %s\n" % LENGTH),
-    (["1", "cal", "Metrz"], "welmiar-cli: unknown unit 'Metrz'\n  %s\n" % LENGTH),
+    (["1", "metrz", "cal"], "welmiar-cli: unknown unit 'metrz' (did you mean 'metr'?)\n  %s\n" % LENGTH),
+    (["1", "cal", "Metrz"], "welmiar-cli: unknown unit 'Metrz' (did you mean 'metr'?)\n  %s\n" % LENGTH),
     (["1", "x", "y"],
      "welmiar-cli: unknown units 'x' and 'y'\n" + "".join("  %s\n" % p for p in ALL_PAGES)),
     (["1", "x", "x"],

@@ -10,8 +10,9 @@ from test_failures import LENGTH
 PL = "pl_PL.UTF-8"
 C = "C"
 TIME = "Czas: sekunda, minuta, godzina, doba"
-MILI = ("'mili' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia),"
-        " milimetry słupa rtęci (Ciśnienie), mililitr (Objętość)")
+PRESSURE = "Ciśnienie: atmosfera, bar, hektopascal, pascal, kilopascal, milimetry słupa rtęci"
+MILIM = ("'milim' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia),"
+         " milimetry słupa rtęci (Ciśnienie)")
 
 # (locale, arguments, standard output); exit status 0, nothing on standard error.
 CONVERSIONS = [
@@ -24,6 +25,14 @@ CONVERSIONS = [
     (PL, ["2,5 cal->cm"], "6,35\n"),
     (PL, ["1 kilometr na godzinę na metr na sekundę"], "0,277777777777778\n"),
     (PL, ["-5 in in cm"], "-12,7\n"),
+    # Polish as people write it: the locative after "w", the accusative
+    # after "na", what people call a unit, letter case where it tells units apart.
+    (PL, ["5 metrów w centymetrach"], "500\n"),
+    (PL, ["1000 kg na tonę"], "1\n"),
+    (PL, ["5 mil na km"], "8,04672\n"),
+    (PL, ["1 dzień na minuty"], "1440\n"),
+    (PL, ["1", "KB", "b"], "8192\n"),
+    (PL, ["1", "Kb", "b"], "1024\n"),
 ]
 
 # (locale, arguments, exit status, standard output, standard error)
@@ -38,14 +47,18 @@ OTHER_RUNS = [
      "welmiar-cli: Proszę używać przecinka zamiast kropki :)\n"
      "welmiar-cli: '2.5' is not a valid floating point value\n"),
     (PL, ["abc in cm"], 1, "", "welmiar-cli: 'abc' is not a valid floating point value\n"),
-    (PL, ["1", "mili", "cm"], 2, "", "welmiar-cli: %s\n" % MILI),
-    (PL, ["1 mili na cm"], 2, "", "welmiar-cli: %s\n" % MILI),
+    (PL, ["1", "milim", "cm"], 2, "", "welmiar-cli: %s\n" % MILIM),
+    (PL, ["1 milim na cm"], 2, "", "welmiar-cli: %s\n" % MILIM),
     # The value is mentioned only when the units are found.
-    (PL, ["2.5 mili na cm"], 2, "", "welmiar-cli: %s\n" % MILI),
+    (PL, ["2.5 milim na cm"], 2, "", "welmiar-cli: %s\n" % MILIM),
+    # A name of a unit no page has is refused, not read by its beginning.
+    (PL, ["1 at na Pa"], 2, "",
+     "welmiar-cli: 'at' is the technical atmosphere (98066.5 Pa), which no page has; the nearest"
+     " unit is 'atm' (atmosfera)\n  %s\n" % PRESSURE),
     (PL, ["1", "km", "h"], 2, "",
      "welmiar-cli: 'km' (kilometr) and 'h' (godzina) measure different quantities:"
      " Długość and Czas\n  %s\n  %s\n" % (LENGTH, TIME)),
-    (PL, ["1 metrz na cal"], 2, "", "welmiar-cli: unknown unit 'metrz'\n  %s\n" % LENGTH),
+    (PL, ["1 metrz na cal"], 2, "", "welmiar-cli: unknown unit 'metrz' (did you mean 'metr'?)\n  %s\n" % LENGTH),
     # One word is no query: the usage as before.
     (PL, ["2,5cal"], 2, "", None),
 ]
@@ -78,8 +91,8 @@ def main():
                  *exact)
 
     # --batch takes the same names; an ambiguous one is said so on its line.
-    got = run(binary, ["--batch"], PL, stdin="2,5\tin\tcm\n1\tmili\tcm\n".encode())
-    c.expect("batch", got, 1, "6,35\n\n", "welmiar-cli: line 2: %s\n" % MILI)
+    got = run(binary, ["--batch"], PL, stdin="2,5\tin\tcm\n1\tmilim\tcm\n".encode())
+    c.expect("batch", got, 1, "6,35\n\n", "welmiar-cli: line 2: %s\n" % MILIM)
     c.finish()
 
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The names of the units besides their list entries (symbols, English names
-// and Polish forms): none names two units, and every one finds its own entry
-// (no list entry or other name hides it).
+// The names of the units besides their list entries (symbols, English names,
+// Polish forms and other Polish names): none names two units, and every one
+// finds its own entry (no list entry or other name hides it).  The names of
+// units no page has are refused, and none of them is a unit's name.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,14 +17,15 @@
 namespace welmiar::query {
 namespace {
 
-// Every name a unit goes by besides its entry, forms included.
+// Every name a unit goes by besides its entry, forms and Polish names included.
 std::vector<std::string_view> NamesOf(const Unit& unit) {
   std::vector<std::string_view> names = OtherNames(unit);
   const UnitForms& f = unit.forms;
-  for (const char* form :
-       {f.nominativeSingular, f.nominativePlural, f.genitivePlural, f.genitiveSingular}) {
+  for (const char* form : {f.nominativeSingular, f.nominativePlural, f.genitivePlural,
+                           f.genitiveSingular, f.locativePlural, f.accusativeSingular}) {
     if (std::string_view(form) != unit.entry) names.emplace_back(form);
   }
+  for (const std::string_view name : PolishNames(unit)) names.push_back(name);
   return names;
 }
 
@@ -54,6 +56,24 @@ TEST(AliasTables, EveryAliasResolvesToItsOwnEntry) {
         ASSERT_EQ(match.units.size(), 1u) << name;
         EXPECT_EQ(match.units[0], (UnitRef{p, i})) << name;
       }
+    }
+  }
+}
+
+// An absent unit's name that is also a unit's name would never be reached,
+// or would hide the unit; its nearest unit is on its own page.
+TEST(AliasTables, NamesOfAbsentUnitsAreRefused) {
+  const auto pages = ConverterPages();
+  for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
+    for (const AbsentUnit& absent : pages[p].quantity->absentUnits) {
+      SCOPED_TRACE(absent.name);
+      const NameMatch match = ProgramUnitNames().resolve(absent.name);
+      ASSERT_EQ(match.kind, NameMatch::Kind::Absent);
+      EXPECT_EQ(match.absent, &absent);
+      EXPECT_EQ(match.absentPage, p);
+      const NameMatch nearest = ProgramUnitNames().resolve(absent.nearest);
+      ASSERT_EQ(nearest.kind, NameMatch::Kind::Found);
+      EXPECT_EQ(nearest.units[0].page, p);
     }
   }
 }

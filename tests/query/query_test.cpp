@@ -112,6 +112,47 @@ const PairCase kPairs[] = {
     {"2 konie mechaniczne na waty", "Moc", "koń mechaniczny", "wat"},
     {"3 doby na godziny", "Czas", "doba", "godzina"},
     {"760 milimetrów słupa rtęci na atm", "Ciśnienie", "milimetry słupa rtęci", "atmosfera"},
+    // Polish as people write it: the locative after "w", the accusative
+    // after "na", colloquial names, abbreviations, the spelling "paskal".
+    {"5 metrów w centymetrach", "Długość", "metr", "centymetr"},
+    {"3 stopy w metrach", "Długość", "stopa", "metr"},
+    {"12 cali w stopach", "Długość", "cal", "stopa"},
+    {"12 calów na cm", "Długość", "cal", "centymetr"},
+    {"10 km w milach lądowych", "Długość", "kilometr", "mila lądowa"},
+    {"1000 m na milę lądową", "Długość", "metr", "mila lądowa"},
+    {"5 mil na km", "Długość", "mila lądowa", "kilometr"},
+    {"1 mila na km", "Długość", "mila lądowa", "kilometr"},
+    {"2,5 mili w metrach", "Długość", "mila lądowa", "metr"},
+    {"8 km w milach", "Długość", "kilometr", "mila lądowa"},
+    {"1000 kg na tonę", "Masa", "kilogram", "tona"},
+    {"2 kilo na funty", "Masa", "kilogram", "funt"},
+    {"1 kWh w dżulach", "Energia", "kilowatogodzina", "dżul"},
+    {"3600000 dżulów na kilowatogodzinę", "Energia", "dżul", "kilowatogodzina"},
+    {"100 KM w watach", "Moc", "koń mechaniczny", "wat"},
+    {"1 W na konia mechanicznego", "Moc", "wat", "koń mechaniczny"},
+    {"2 dni w godzinach", "Czas", "doba", "godzina"},
+    {"1 dzień na minuty", "Czas", "doba", "minuta"},
+    {"48 h na dobę", "Czas", "godzina", "doba"},
+    {"2 godz. na min", "Czas", "godzina", "minuta"},
+    {"90 min. w godzinach", "Czas", "minuta", "godzina"},
+    {"30 sek. na minutę", "Czas", "sekunda", "minuta"},
+    {"100 km/h w węzłach", "Prędkość", "kilometr na godzinę", "węzeł"},
+    {"100 km/godz. na m/s", "Prędkość", "kilometr na godzinę", "metr na sekundę"},
+    {"60 mil na godzinę w kilometrach na godzinę", "Prędkość", "mila na godzinę",
+     "kilometr na godzinę"},
+    {"5 m kw. na cm kw.", "Powierzchnia", "metr kwadratowy", "centymetr kwadratowy"},
+    {"1 ha w metrach kwadratowych", "Powierzchnia", "hektar", "metr kwadratowy"},
+    {"1 KB na b", "Komputerowe", "kilobajt", "bit"},
+    {"1 Kb na B", "Komputerowe", "kilobit", "bajt"},
+    {"3 MB w megabitach", "Komputerowe", "megabajt", "megabit"},
+    {"1013 hektopaskali na atmosfery", "Ciśnienie", "hektopascal", "atmosfera"},
+    {"1 atm w paskalach", "Ciśnienie", "atmosfera", "pascal"},
+    {"100 kPa na hektopascale", "Ciśnienie", "kilopascal", "hektopascal"},
+    {"760 mm Hg na atmosferę", "Ciśnienie", "milimetry słupa rtęci", "atmosfera"},
+    {"1 atm w milimetrach słupa rtęci", "Ciśnienie", "atmosfera", "milimetry słupa rtęci"},
+    {"250 ml w litrach", "Objętość", "mililitr", "litr"},
+    {"2 m sześc. na litry", "Objętość", "metr sześcienny", "litr"},
+    {"1 galon w cm sześc.", "Objętość", "galon", "centymetr sześcienny"},
     // The same unit twice.
     {"2,50 m metr", "Długość", "metr", "metr"},
 };
@@ -138,11 +179,9 @@ struct ProblemCase {
 };
 
 const ProblemCase kProblems[] = {
-    {"1 mili cm", Query::Status::UnitProblem,
-     "'mili' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia), milimetry "
-     "słupa rtęci (Ciśnienie), mililitr (Objętość)"},
-    {"1 mila km", Query::Status::UnitProblem,
-     "'mila' is ambiguous: mila lądowa (Długość), mila na godzinę (Prędkość)"},
+    {"1 milim cm", Query::Status::UnitProblem,
+     "'milim' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia), milimetry "
+     "słupa rtęci (Ciśnienie)"},
     {"1 mb kB", Query::Status::UnitProblem,
      "'mb' is ambiguous: megabajt (Komputerowe), megabit (Komputerowe)"},
     {"1 Km m", Query::Status::UnitProblem,
@@ -151,9 +190,29 @@ const ProblemCase kProblems[] = {
      "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
     {"1 metr gram", Query::Status::UnitProblem,
      "'metr' and 'gram' measure different quantities: Długość and Masa"},
-    {"1 metrz na cal", Query::Status::UnitProblem, "unknown unit 'metrz'"},
+    {"1 metrz na cal", Query::Status::UnitProblem, "unknown unit 'metrz' (did you mean 'metr'?)"},
     {"1 x y", Query::Status::UnitProblem, "unknown units 'x' and 'y'"},
-    {"1 metr na sekundę", Query::Status::UnitProblem, "unknown unit 'sekundę'"},
+    {"1 metrz na cnetymetr", Query::Status::UnitProblem,
+     "unknown units 'metrz' (did you mean 'metr'?) and 'cnetymetr' (did you mean 'centymetr' or "
+     "'decymetr'?)"},
+    // Names of units no page has, and letter case lost where it tells units
+    // apart: refused, never read as a unit they resemble.
+    {"1 at na Pa", Query::Status::UnitProblem,
+     "'at' is the technical atmosphere (98066.5 Pa), which no page has; the nearest unit is "
+     "'atm' (atmosfera)"},
+    {"1 AT na metrz", Query::Status::UnitProblem,
+     "'AT' is the technical atmosphere (98066.5 Pa), which no page has; the nearest unit is "
+     "'atm' (atmosfera); unknown unit 'metrz' (did you mean 'metr'?)"},
+    {"100 gr na kg", Query::Status::UnitProblem,
+     "'gr' is the grain (64.79891 mg), which no page has; the nearest unit is 'g' (gram)"},
+    {"1 Gb na MB", Query::Status::UnitProblem,
+     "'Gb' is the gigabit, which no page has; the nearest unit is 'Mb' (megabit)"},
+    {"1 Mm na km", Query::Status::UnitProblem,
+     "'Mm' is the nautical mile (1852 m), which no page has; the nearest unit is 'mi' (mila "
+     "lądowa)"},
+
+    {"1 metr na sekundę", Query::Status::UnitProblem,
+     "'metr' and 'sekundę' (sekunda) measure different quantities: Długość and Czas"},
     {"firefox", Query::Status::NotAQuery, ""},
     {"2,5 cal", Query::Status::NotAQuery, ""},
     {"", Query::Status::NotAQuery, ""},
@@ -177,11 +236,41 @@ TEST_P(QueryProblems, SayWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Table, QueryProblems, ::testing::ValuesIn(kProblems),
                          [](const auto& info) { return "q" + std::to_string(info.index); });
 
+// Up to three units, each by its nearest name, nearest first; nothing for
+// names too short to tell, or longer than any unit's name.
+TEST(UnitNameSuggestions, NearestSpellings) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> suggestions;
+  } cases[] = {
+      {"metrz", {"metr"}},
+      {"Metrz", {"metr"}},
+      {"kilogran", {"kilogram"}},
+      {"kilometrow kwadratowyh", {"kilometrów kwadratowych", "milimetrów kwadratowych"}},
+      {"sekunde", {"sekundę"}},
+      {"mila ladwa", {"mila lądowa"}},
+      // One name for each unit: "bajty" and "bajta" are as near as "bajt".
+      {"bajtt", {"bajt", "watt"}},
+      {"kiloby", {"kilo", "kilobyte", "kilobit"}},
+      {"xyz", {}},
+      {"mq", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProgramUnitNames().suggestions(c.name), c.suggestions) << c.name;
+  }
+  EXPECT_EQ(ProgramUnitNames().suggestions(std::string(300, 'm')), std::vector<std::string_view>{});
+  EXPECT_EQ(ProgramUnitNames().suggestions(std::string(20, 'm') + "etr"),
+            std::vector<std::string_view>{});
+}
+
 TEST(QueryProblemPages, UnknownNamesShowTheKnownOnesPage) {
   const Query one = ReadQuery("1 metrz cal", kPolish);
   EXPECT_EQ(one.pair.pagesToShow, std::vector<int>{0});
   const Query none = ReadQuery("1 x y", kPolish);
   EXPECT_EQ(none.pair.pagesToShow.size(), ConverterPages().size());
+  // A unit no page has shows its quantity's page.
+  EXPECT_EQ(ReadQuery("1 at na x", kPolish).pair.pagesToShow, std::vector<int>{8});
 }
 
 // The value the window reads: the other separator replaced only when the

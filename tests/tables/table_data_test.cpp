@@ -119,7 +119,7 @@ TEST(Pages, PageCarriesItsOwnQuantity) {
 // A start selection names its entry; one that names none selects nothing
 // instead of a wrong unit.
 TEST(Pages, StartSelectionsAreLookedUpByName) {
-  constexpr Unit units[] = {{"jeden", "", {}}, {"dwa", "", {}}};
+  constexpr Unit units[] = {{"jeden", "", {}, ""}, {"dwa", "", {}, ""}};
   constexpr auto entries = EntriesOf(units);
   const Quantity quantity{.caption = "Próba",
                           .units = units,
