@@ -97,7 +97,7 @@ bool WindowReadsValue(const query::Query& read) {
   if (read.pair.first != read.pair.second) return false;
   std::string result;
   std::string error;
-  return SameUnitConvertStatus(read.valueRead, result, error);
+  return SameUnitConvert(read.valueRead, result, error);
 }
 
 }  // namespace
