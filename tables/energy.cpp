@@ -5,11 +5,6 @@
 
 namespace welmiar {
 
-// The units in list order: the entry both lists show; the symbols and
-// English names a typed query may use; the Polish forms a sentence about
-// an amount needs (nominative singular and plural, genitive plural and
-// singular) and the two a query asks for after "w" and "na" (locative
-// plural, accusative singular); and more Polish names a query may use.
 // clang-format off
 constexpr Unit kEnergyUnits[] = {
     {"dżul", "J|joule|joules",

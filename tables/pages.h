@@ -31,7 +31,9 @@ struct UnitForms {
   const char* accusativeSingular;  // "na metr", "na tonę", "na milę lądową"
 };
 
-// One unit of a quantity.
+// One unit of a quantity.  Each quantity's file lists its units in list
+// order, one Unit each: the entry, the symbols and English names, the six
+// Polish forms and the other Polish names.
 struct Unit {
   const char* entry;  // the list entry, exactly as both lists show it
   // The symbols and English names a typed query may use instead of the
