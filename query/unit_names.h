@@ -83,6 +83,10 @@ class UnitNames {
   //   "metrz", "m"  -> Unknown: "unknown unit 'metrz'", showing the length page.
   PairMatch resolvePair(std::string_view from, std::string_view to) const;
 
+  // Whether resolve finds `name` as a whole name (steps 1 to 4), not only as
+  // the beginning of an entry: "mila lądowa", "mi", "METROW" but not "mila l".
+  bool isWholeName(std::string_view name) const;
+
   // The most words any name of a unit has: FROM and TO of a typed query
   // never need more.
   int mostWords() const { return m_mostWords; }
