@@ -168,7 +168,8 @@ std::size_t FractionEnd(std::string_view text, std::size_t i, std::string_view d
 // where one follows.  A unit name never starts with a digit, a sign or a
 // separator, so the number always takes all of them; only an exponent can be
 // read either way ("2E3km": 2000 kilometres, or 2 of a unit "E3km"), and then
-// both ends are given.  None when the word has no such start.
+// both ends are given, the shorter first.  None when the word has no such
+// start.
 std::vector<std::size_t> AttachedEnds(std::string_view word, std::string_view decimal) {
   std::size_t i = 0;
   if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
@@ -177,13 +178,13 @@ std::vector<std::size_t> AttachedEnds(std::string_view word, std::string_view de
   if (i == digits) return {};
   i = FractionEnd(word, i, decimal);
   std::vector<std::size_t> ends;
+  if (IsLetterStart(word.substr(i)) && !word.substr(i).starts_with(decimal)) ends.push_back(i);
   if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
     std::size_t e = i + 1;
     if (e < word.size() && (word[e] == '+' || word[e] == '-')) ++e;
     const std::size_t exponentEnd = DigitsEnd(word, e);
     if (exponentEnd > e && IsLetterStart(word.substr(exponentEnd))) ends.push_back(exponentEnd);
   }
-  if (IsLetterStart(word.substr(i)) && !word.substr(i).starts_with(decimal)) ends.push_back(i);
   return ends;
 }
 
@@ -455,7 +456,7 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
     problem += separator;
     if (!oneNumber) {
       problem += a.read->valueRead;
-      problem += ' ';
+      problem += ": ";
     }
     problem += PairText(*a.pair, names);
     separator = ", ";
