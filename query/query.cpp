@@ -100,9 +100,8 @@ bool IsToIle(std::string_view to, std::string_view ile) {
 
 // The value written with the separator settings: the other separator
 // replaced by the decimal separator when it is the only one in the text.
-std::string ValueRead(std::string_view value, Separators separators, bool& replaced) {
-  const std::string decimal = EncodeUtf8(separators.decimal);
-  const char other = separators.decimal == U'.' ? ',' : '.';
+std::string ValueRead(std::string_view value, std::string_view decimal, bool& replaced) {
+  const char other = decimal == "." ? ',' : '.';
   replaced = value.find(other) != std::string_view::npos &&
              value.find(decimal) == std::string_view::npos;
   if (!replaced) return std::string(value);
@@ -230,15 +229,14 @@ struct Reading {
 // with the number as a word of its own), that word as a number with a unit
 // name written onto it, and the words of a number grouped in threes, of
 // which the last may carry a fraction and a unit name.
-std::vector<Reading> Readings(std::span<const std::string_view> words, std::string_view decimal,
-                              Separators separators) {
+std::vector<Reading> Readings(std::span<const std::string_view> words, std::string_view decimal) {
   std::vector<Reading> readings;
   const std::string_view first = words[0];
   const auto rest = [&](std::size_t from) { return words.subspan(from); };
   readings.push_back({std::string(first), std::string(first), {{}, rest(1)}});
 
   bool replaced;
-  if (!IsNumberText(ValueRead(first, separators, replaced), decimal)) {
+  if (!IsNumberText(ValueRead(first, decimal, replaced), decimal)) {
     for (const std::size_t end : AttachedEnds(first, decimal)) {
       const std::string number(first.substr(0, end));
       readings.push_back({number, number, {first.substr(end), rest(1)}});
@@ -295,11 +293,7 @@ bool SamePair(const PairMatch& a, const PairMatch& b) {
 // What the unit words of one reading come to.
 struct UnitsRead {
   bool split = false;  // some split fitted the most words a name has
-  struct Found {
-    PairMatch pair;
-    std::vector<std::pair<std::string, std::string>> splits;  // FROM and TO that give it
-  };
-  std::vector<Found> found;  // the different pairs, in the order found
+  std::vector<PairMatch> found;  // the different pairs, in the order found
   PairMatch best;            // the failure that got furthest
   int bestProgress = -1;
 };
@@ -324,17 +318,11 @@ UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
   read.split = !splits.empty();
 
   for (const Split& s : splits) {
-    const std::string from = w.join(0, s.fromEnd);
-    const std::string to = w.join(s.toBegin, n);
-    PairMatch pair = names.resolvePair(from, to);
+    PairMatch pair = names.resolvePair(w.join(0, s.fromEnd), w.join(s.toBegin, n));
     if (pair.status == PairMatch::Status::Ok) {
-      const auto seen = std::find_if(read.found.begin(), read.found.end(),
-                                     [&](const UnitsRead::Found& f) { return SamePair(f.pair, pair); });
-      if (seen == read.found.end()) {
-        read.found.push_back({std::move(pair), {{from, to}}});
-      } else {
-        seen->splits.emplace_back(from, to);
-      }
+      const bool seen = std::any_of(read.found.begin(), read.found.end(),
+                                    [&](const PairMatch& f) { return SamePair(f, pair); });
+      if (!seen) read.found.push_back(std::move(pair));
     } else if (Progress(pair, names) > read.bestProgress) {
       read.bestProgress = Progress(pair, names);
       read.best = std::move(pair);
@@ -342,16 +330,20 @@ UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
   }
   // A split whose names are both found as they are beats one that needs a
   // unique beginning ("mila na" for "mila na godzinę" in "1 mila na km");
-  // splits of equal standing that give different pairs stay a choice.
+  // splits of equal standing that give different pairs stay a choice.  Rare,
+  // so the splits are looked at once more only then.
   if (read.found.size() > 1) {
-    const auto whole = [&](const UnitsRead::Found& f) {
-      return std::any_of(f.splits.begin(), f.splits.end(), [&](const auto& s) {
-        return names.isWholeName(s.first) && names.isWholeName(s.second);
-      });
-    };
-    if (std::any_of(read.found.begin(), read.found.end(), whole)) {
-      std::erase_if(read.found, [&](const UnitsRead::Found& f) { return !whole(f); });
+    std::vector<PairMatch> whole;
+    for (const Split& s : splits) {
+      const std::string from = w.join(0, s.fromEnd);
+      const std::string to = w.join(s.toBegin, n);
+      if (!names.isWholeName(from) || !names.isWholeName(to)) continue;
+      PairMatch pair = names.resolvePair(from, to);
+      const bool seen = std::any_of(whole.begin(), whole.end(),
+                                    [&](const PairMatch& f) { return SamePair(f, pair); });
+      if (pair.status == PairMatch::Status::Ok && !seen) whole.push_back(std::move(pair));
     }
+    if (!whole.empty()) read.found = std::move(whole);
   }
   return read;
 }
@@ -390,10 +382,11 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
     UnitsRead units;
   };
   std::vector<Read> reads;
-  for (Reading& r : Readings(words, decimal, separators)) {
+  reads.reserve(2);
+  for (Reading& r : Readings(words, decimal)) {
     if (r.units.size() < 2) continue;
     Read read{std::move(r), {}, false, false, {}};
-    read.valueRead = ValueRead(read.reading.number, separators, read.replaced);
+    read.valueRead = ValueRead(read.reading.number, decimal, read.replaced);
     read.number = IsNumberText(read.valueRead, decimal);
     read.units = ReadUnits(read.reading.units, names);
     if (read.units.split) reads.push_back(std::move(read));
@@ -404,11 +397,11 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   // stands counts as one only when it is a number; where it is none, and no
   // other reading comes to a pair, it stays the value, as it always has been.
   struct Answerable {
-    const Read* read;
-    const PairMatch* pair;
+    Read* read;
+    PairMatch* pair;
   };
   std::vector<Answerable> found;
-  for (const Read& read : reads) {
+  for (Read& read : reads) {
     if (!read.number && &read != &reads.front()) continue;
     if (!read.number && reads.size() > 1) {
       const bool otherFound = std::any_of(reads.begin() + 1, reads.end(), [](const Read& r) {
@@ -416,30 +409,30 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
       });
       if (otherFound) continue;
     }
-    for (const UnitsRead::Found& f : read.units.found) found.push_back({&read, &f.pair});
+    for (PairMatch& pair : read.units.found) found.push_back({&read, &pair});
   }
 
-  const auto use = [&](const Read& read) {
-    query.value = read.reading.value;
+  const auto use = [&](Read& read) {
+    query.value = std::move(read.reading.value);
     query.valueRead = read.valueRead;
     query.separatorReplaced = read.replaced;
   };
   if (found.size() == 1) {
     use(*found[0].read);
     query.status = Query::Status::Ok;
-    query.pair = *found[0].pair;
+    query.pair = std::move(*found[0].pair);
     return query;
   }
   query.status = Query::Status::UnitProblem;
   if (found.empty()) {
     // The failure that got furthest; of equal ones, that of the reading that
     // took more of the text as a number.
-    const Read* best = &reads.front();
-    for (const Read& read : reads) {
+    Read* best = &reads.front();
+    for (Read& read : reads) {
       if (read.units.bestProgress >= best->units.bestProgress) best = &read;
     }
     use(*best);
-    query.pair = best->units.best;
+    query.pair = std::move(best->units.best);
     return query;
   }
 
@@ -463,6 +456,7 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   }
   return query;
 }
+
 Answer AnswerQuery(std::string_view text, const UnitNames& names) {
   Answer answer;
   answer.query = ReadQuery(text, CurrentSeparators(), names);
