@@ -64,6 +64,15 @@ bool IsLetterStart(std::string_view word) {
          word[0] != '.' && word[0] != ',';
 }
 
+// Whether a unit name written onto a number may start `text`: every name
+// starts with a letter, ASCII or not (a UTF-8 lead byte), never with a digit,
+// a sign, a separator, a control character or another mark.
+bool StartsLikeAName(std::string_view text) {
+  if (text.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(text[0]);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC2;
+}
+
 // The words people put around a question: "?" at the end, and at the start
 // "ile to", "ile jest", "przelicz", "zamień", "oblicz" or "konwertuj" (in any
 // letter case, with or without the Polish letters).  Returns how many words
@@ -177,12 +186,12 @@ std::vector<std::size_t> AttachedEnds(std::string_view word, std::string_view de
   if (i == digits) return {};
   i = FractionEnd(word, i, decimal);
   std::vector<std::size_t> ends;
-  if (IsLetterStart(word.substr(i)) && !word.substr(i).starts_with(decimal)) ends.push_back(i);
+  if (StartsLikeAName(word.substr(i)) && !word.substr(i).starts_with(decimal)) ends.push_back(i);
   if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
     std::size_t e = i + 1;
     if (e < word.size() && (word[e] == '+' || word[e] == '-')) ++e;
     const std::size_t exponentEnd = DigitsEnd(word, e);
-    if (exponentEnd > e && IsLetterStart(word.substr(exponentEnd))) ends.push_back(exponentEnd);
+    if (exponentEnd > e && StartsLikeAName(word.substr(exponentEnd))) ends.push_back(exponentEnd);
   }
   return ends;
 }
@@ -263,7 +272,7 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
     // The last group: a fraction, a unit name written onto it, or both.
     const std::size_t end = FractionEnd(group, 3, decimal);
     const std::string_view tail = group.substr(end);
-    if (!tail.empty() && (!IsLetterStart(tail) || tail.starts_with(decimal))) break;
+    if (!tail.empty() && (!StartsLikeAName(tail) || tail.starts_with(decimal))) break;
     const std::string_view value(first.data(),
                                  static_cast<std::size_t>(group.data() - first.data()) + end);
     readings.push_back({std::string(value), number + std::string(group.substr(0, end)),
@@ -310,7 +319,8 @@ UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
   const std::size_t most = names.mostWords();
   std::vector<Split> splits;
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (IsConnector(w[i])) splits.push_back({i, i + 1});
+    if (!IsConnector(w[i])) continue;
+    splits.push_back({i, i + 1});
     if (i + 2 < n && IsToIle(w[i], w[i + 1])) splits.push_back({i, i + 2});
   }
   for (std::size_t i = 1; i < n; ++i) splits.push_back({i, i});
