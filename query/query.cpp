@@ -383,6 +383,41 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   if (words.size() < 2) return query;
   const std::string decimal = EncodeUtf8(separators.decimal);
 
+  // Step 2, for nearly every query: the first word is the number, or no
+  // number at all, and no group follows it.  Its one reading needs nothing of
+  // the general case below, which gives the same for it.
+  bool replaced;
+  std::string valueRead = ValueRead(words[0], decimal, replaced);
+  const bool mayBeGrouped = IsLeadingGroup(words[0]) && words.size() > 2 &&
+                            words[1].size() >= 3 && DigitsEnd(words[1], 0) == 3;
+  if (!mayBeGrouped &&
+      (IsNumberText(valueRead, decimal) || AttachedEnds(words[0], decimal).empty())) {
+    UnitsRead units = ReadUnits({{}, words.subspan(1)}, names);
+    if (!units.split) return query;
+    query.value = words[0];
+    query.valueRead = std::move(valueRead);
+    query.separatorReplaced = replaced;
+    if (units.found.size() == 1) {
+      query.status = Query::Status::Ok;
+      query.pair = std::move(units.found[0]);
+      return query;
+    }
+    query.status = Query::Status::UnitProblem;
+    if (units.found.empty()) {
+      query.pair = std::move(units.best);
+      return query;
+    }
+    query.pair.status = PairMatch::Status::Ambiguous;
+    query.pair.problem = "the units can be read in more than one way:";
+    const char* separator = " ";
+    for (const PairMatch& pair : units.found) {
+      query.pair.problem += separator;
+      query.pair.problem += PairText(pair, names);
+      separator = ", ";
+    }
+    return query;
+  }
+
   // Step 2: the ways to read the number, and the units each leaves.
   struct Read {
     Reading reading;
