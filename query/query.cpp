@@ -13,8 +13,8 @@ namespace welmiar::query {
 
 namespace {
 
-constexpr std::string_view kArrow = "\xE2\x86\x92";              // →
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";           // U+00A0
+constexpr std::string_view kArrow = "\xE2\x86\x92";               // →
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
 
 // The bytes of the blank that starts `text`: a space, a tab, a no-break
@@ -60,8 +60,8 @@ bool IsDigit(char c) {
 }
 
 bool IsLetterStart(std::string_view word) {
-  return !word.empty() && !IsDigit(word[0]) && word[0] != '+' && word[0] != '-' &&
-         word[0] != '.' && word[0] != ',';
+  return !word.empty() && !IsDigit(word[0]) && word[0] != '+' && word[0] != '-' && word[0] != '.' &&
+         word[0] != ',';
 }
 
 // Whether a unit name written onto a number may start `text`: every name
@@ -111,8 +111,8 @@ bool IsToIle(std::string_view to, std::string_view ile) {
 // replaced by the decimal separator when it is the only one in the text.
 std::string ValueRead(std::string_view value, std::string_view decimal, bool& replaced) {
   const char other = decimal == "." ? ',' : '.';
-  replaced = value.find(other) != std::string_view::npos &&
-             value.find(decimal) == std::string_view::npos;
+  replaced =
+      value.find(other) != std::string_view::npos && value.find(decimal) == std::string_view::npos;
   if (!replaced) return std::string(value);
   std::string read;
   for (char c : value) {
@@ -146,7 +146,8 @@ bool IsNumberText(std::string_view text, std::string_view decimal) {
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     int exponent = 0;
-    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    while (i < n && IsDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
   }
   return i == n;
 }
@@ -228,7 +229,7 @@ struct UnitWords {
 
 // One way to read the start of a query as a number.
 struct Reading {
-  std::string value;  // as typed
+  std::string value;   // as typed
   std::string number;  // without the blanks between groups
   UnitWords units;
 };
@@ -259,7 +260,8 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
     if (group.size() < 3 || DigitsEnd(group, 0) != 3) break;
     // One space, no-break space or narrow no-break space between groups.
     const char* previousEnd = words[j - 1].data() + words[j - 1].size();
-    const std::string_view between(previousEnd, static_cast<std::size_t>(group.data() - previousEnd));
+    const std::string_view between(previousEnd,
+                                   static_cast<std::size_t>(group.data() - previousEnd));
     if (between.empty() || BlankAt(between) != between.size() || between == "\t") break;
     // The text as typed, from the first group to this one.
     const std::string_view typed(first.data(),
@@ -275,8 +277,8 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
     if (!tail.empty() && (!StartsLikeAName(tail) || tail.starts_with(decimal))) break;
     const std::string_view value(first.data(),
                                  static_cast<std::size_t>(group.data() - first.data()) + end);
-    readings.push_back({std::string(value), number + std::string(group.substr(0, end)),
-                        {tail, rest(j + 1)}});
+    readings.push_back(
+        {std::string(value), number + std::string(group.substr(0, end)), {tail, rest(j + 1)}});
     break;
   }
   return readings;
@@ -301,9 +303,9 @@ bool SamePair(const PairMatch& a, const PairMatch& b) {
 
 // What the unit words of one reading come to.
 struct UnitsRead {
-  bool split = false;  // some split fitted the most words a name has
+  bool split = false;            // some split fitted the most words a name has
   std::vector<PairMatch> found;  // the different pairs, in the order found
-  PairMatch best;            // the failure that got furthest
+  PairMatch best;                // the failure that got furthest
   int bestProgress = -1;
 };
 
@@ -388,8 +390,8 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   // the general case below, which gives the same for it.
   bool replaced;
   std::string valueRead = ValueRead(words[0], decimal, replaced);
-  const bool mayBeGrouped = IsLeadingGroup(words[0]) && words.size() > 2 &&
-                            words[1].size() >= 3 && DigitsEnd(words[1], 0) == 3;
+  const bool mayBeGrouped = IsLeadingGroup(words[0]) && words.size() > 2 && words[1].size() >= 3 &&
+                            DigitsEnd(words[1], 0) == 3;
   if (!mayBeGrouped &&
       (IsNumberText(valueRead, decimal) || AttachedEnds(words[0], decimal).empty())) {
     UnitsRead units = ReadUnits({{}, words.subspan(1)}, names);

@@ -418,13 +418,24 @@ constexpr Unit kPaceUnitsWithMilaNa[] = {
 // clang-format on
 constexpr auto kRoadEntries = EntriesOf(kRoadUnits);
 constexpr auto kPaceEntries = EntriesOf(kPaceUnits);
-const Quantity kRoad{.caption = "Droga", .units = kRoadUnits, .entries = kRoadEntries,
-                     .firstStart = "kilometr", .secondStart = "mila lądowa", .table = {}};
-const Quantity kPace{.caption = "Tempo", .units = kPaceUnits, .entries = kPaceEntries,
-                     .firstStart = "kilometr", .secondStart = "mila na godzinę", .table = {}};
-const Quantity kPaceWithMilaNa{.caption = "Tempo", .units = kPaceUnitsWithMilaNa,
-                               .entries = kPaceEntries, .firstStart = "kilometr",
-                               .secondStart = "mila na godzinę", .table = {}};
+const Quantity kRoad{.caption = "Droga",
+                     .units = kRoadUnits,
+                     .entries = kRoadEntries,
+                     .firstStart = "kilometr",
+                     .secondStart = "mila lądowa",
+                     .table = {}};
+const Quantity kPace{.caption = "Tempo",
+                     .units = kPaceUnits,
+                     .entries = kPaceEntries,
+                     .firstStart = "kilometr",
+                     .secondStart = "mila na godzinę",
+                     .table = {}};
+const Quantity kPaceWithMilaNa{.caption = "Tempo",
+                               .units = kPaceUnitsWithMilaNa,
+                               .entries = kPaceEntries,
+                               .firstStart = "kilometr",
+                               .secondStart = "mila na godzinę",
+                               .table = {}};
 
 TEST(QueryReadings, WholeNamesBeatABeginningThatSwallowsTheConnector) {
   // "mila na" is the beginning of "mila na godzinę" only, and "km" is on
