@@ -88,6 +88,13 @@ else
   "$build/bench/welmiar_engine_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_color=false
 fi
+section "Query reading: typed queries to their units and value"
+if ((smoke)); then
+  "$build/bench/welmiar_query_reading" --benchmark_min_time=0.001 --benchmark_color=false
+else
+  "$build/bench/welmiar_query_reading" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_color=false
+fi
 if [ -x "$build/bench/welmiar_extended_bench" ]; then
   section "Extended arithmetic: portable beside long double"
   # Its reporter colours the table whatever the options say; plain text here.

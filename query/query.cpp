@@ -14,14 +14,27 @@ namespace welmiar::query {
 
 namespace {
 
-constexpr std::string_view kArrow = "\xE2\x86\x92";  // →
+constexpr std::string_view kArrow = "\xE2\x86\x92";               // →
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
+
+// The bytes of the blank that starts `text`: a space, a tab, a no-break
+// space or a narrow no-break space (both of which group thousands); 0 when
+// `text` starts with anything else.
+std::size_t BlankAt(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text[0] == ' ' || text[0] == '\t') return 1;
+  if (text.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
+  if (text.starts_with(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
+  return 0;
+}
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (text[i] == ' ' || text[i] == '\t') {
-      ++i;
+    if (const std::size_t blank = BlankAt(text.substr(i)); blank != 0) {
+      i += blank;
       continue;
     }
     const std::string_view rest = text.substr(i);
@@ -32,7 +45,7 @@ std::vector<std::string_view> Words(std::string_view text) {
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t') {
+    while (end < text.size() && BlankAt(text.substr(end)) == 0) {
       const std::string_view tail = text.substr(end);
       if (end > i && (tail.starts_with("->") || tail.starts_with(kArrow))) break;
       ++end;
@@ -43,19 +56,233 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsLetterStart(std::string_view word) {
+  return !word.empty() && !IsDigit(word[0]) && word[0] != '+' && word[0] != '-' && word[0] != '.' &&
+         word[0] != ',';
+}
+
+// Whether a unit name written onto a number may start `text`: every name
+// starts with a letter, ASCII or not (a UTF-8 lead byte), never with a digit,
+// a sign, a separator, a control character or another mark.
+bool StartsLikeAName(std::string_view text) {
+  if (text.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(text[0]);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC2;
+}
+
+// The words people put around a question: "?" at the end, and at the start
+// "ile to", "ile jest", "przelicz", "zamień", "oblicz" or "konwertuj" (in any
+// letter case, with or without the Polish letters).  Returns how many words
+// the start takes; takes the "?" off `words`.
+std::size_t QuestionWords(std::vector<std::string_view>& words) {
+  if (!words.empty() && words.back().ends_with('?')) {
+    words.back().remove_suffix(1);
+    if (words.back().empty()) words.pop_back();
+  }
+  // Values start with a digit, a sign or a separator: most queries end here.
+  if (words.size() < 2 || !IsLetterStart(words[0])) return 0;
+  const std::string first = FoldName(words[0]);
+  if (first == "przelicz" || first == "zamien" || first == "oblicz" || first == "konwertuj") {
+    return 1;
+  }
+  if (first == "ile") {
+    const std::string second = FoldName(words[1]);
+    if (second == "to" || second == "jest") return 2;
+  }
+  return 0;
+}
+
 bool IsConnector(std::string_view word) {
   if (word == "->" || word == kArrow) return true;
   const std::string folded = FoldName(word);
   return folded == "w" || folded == "na" || folded == "do" || folded == "to" || folded == "in";
 }
 
-std::string Join(const std::vector<std::string_view>& words, std::size_t begin, std::size_t end) {
-  std::string name;
-  for (std::size_t i = begin; i < end; ++i) {
-    if (i > begin) name += ' ';
-    name += words[i];
+// "to ile", as in "5 metrów to ile centymetrów": the connector and the
+// question word after it.
+bool IsToIle(std::string_view to, std::string_view ile) {
+  return FoldName(to) == "to" && FoldName(ile) == "ile";
+}
+
+// The value written with the separator settings: the other separator
+// replaced by the decimal separator when it is the only one in the text.
+std::string ValueRead(std::string_view value, std::string_view decimal, bool& replaced) {
+  const char other = decimal == "." ? ',' : '.';
+  replaced =
+      value.find(other) != std::string_view::npos && value.find(decimal) == std::string_view::npos;
+  if (!replaced) return std::string(value);
+  std::string read;
+  for (char c : value) {
+    if (c == other) {
+      read += decimal;
+    } else {
+      read += c;
+    }
   }
-  return name;
+  return read;
+}
+
+// Whether `text` is a number by the grammar ReadNumber reads (without the
+// spaces it allows around one, which a word never holds).
+bool IsNumberText(std::string_view text, std::string_view decimal) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  bool taken = false;
+  while (i < n && IsDigit(text[i])) {
+    ++i;
+    taken = true;
+  }
+  if (text.substr(i).starts_with(decimal)) {
+    i += decimal.size();
+    taken = true;
+    while (i < n && IsDigit(text[i])) ++i;
+  }
+  if (!taken) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    int exponent = 0;
+    while (i < n && IsDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
+  }
+  return i == n;
+}
+
+// Digits from `i` on: where they end.
+std::size_t DigitsEnd(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+// Where a separator (either one) and the digits after it end, when at least
+// one digit follows; otherwise `i`.
+std::size_t FractionEnd(std::string_view text, std::size_t i, std::string_view decimal) {
+  std::size_t sep = 0;
+  const std::string_view rest = text.substr(i);
+  if (rest.starts_with(decimal)) {
+    sep = decimal.size();
+  } else if (rest.starts_with('.') || rest.starts_with(',')) {
+    sep = 1;
+  }
+  if (sep == 0 || i + sep >= text.size() || !IsDigit(text[i + sep])) return i;
+  return DigitsEnd(text, i + sep);
+}
+
+// The ends at which a number written onto a unit name ("5m", "2,5cala",
+// "2E3km") may stop: after its digits, and after an exponent with digits
+// where one follows.  A unit name never starts with a digit, a sign or a
+// separator, so the number always takes all of them; only an exponent can be
+// read either way ("2E3km": 2000 kilometres, or 2 of a unit "E3km"), and then
+// both ends are given, the shorter first.  None when the word has no such
+// start.
+std::vector<std::size_t> AttachedEnds(std::string_view word, std::string_view decimal) {
+  std::size_t i = 0;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+  const std::size_t digits = i;
+  i = DigitsEnd(word, i);
+  if (i == digits) return {};
+  i = FractionEnd(word, i, decimal);
+  std::vector<std::size_t> ends;
+  if (StartsLikeAName(word.substr(i)) && !word.substr(i).starts_with(decimal)) ends.push_back(i);
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    std::size_t e = i + 1;
+    if (e < word.size() && (word[e] == '+' || word[e] == '-')) ++e;
+    const std::size_t exponentEnd = DigitsEnd(word, e);
+    if (exponentEnd > e && StartsLikeAName(word.substr(exponentEnd))) ends.push_back(exponentEnd);
+  }
+  return ends;
+}
+
+// A leading group of a number grouped in threes: an optional sign and one to
+// three digits, the first not 0.
+bool IsLeadingGroup(std::string_view word) {
+  std::size_t i = 0;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+  const std::size_t digits = word.size() - i;
+  return digits >= 1 && digits <= 3 && word[i] != '0' && DigitsEnd(word, i) == word.size();
+}
+
+// The words that name the units: a unit name written onto the number first,
+// when there is one, then the words after the number.
+struct UnitWords {
+  std::string_view attached;
+  std::span<const std::string_view> words;
+
+  std::size_t size() const { return words.size() + (attached.empty() ? 0 : 1); }
+  std::string_view operator[](std::size_t i) const {
+    if (attached.empty()) return words[i];
+    return i == 0 ? attached : words[i - 1];
+  }
+  std::string join(std::size_t begin, std::size_t end) const {
+    std::string name;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i > begin) name += ' ';
+      name += (*this)[i];
+    }
+    return name;
+  }
+};
+
+// One way to read the start of a query as a number.
+struct Reading {
+  std::string value;   // as typed
+  std::string number;  // without the blanks between groups
+  UnitWords units;
+};
+
+// Every way the start of the query can be read as a number followed by unit
+// names: the first word as it stands (the only way for every query written
+// with the number as a word of its own), that word as a number with a unit
+// name written onto it, and the words of a number grouped in threes, of
+// which the last may carry a fraction and a unit name.
+std::vector<Reading> Readings(std::span<const std::string_view> words, std::string_view decimal) {
+  std::vector<Reading> readings;
+  const std::string_view first = words[0];
+  const auto rest = [&](std::size_t from) { return words.subspan(from); };
+  readings.push_back({std::string(first), std::string(first), {{}, rest(1)}});
+
+  bool replaced;
+  if (!IsNumberText(ValueRead(first, decimal, replaced), decimal)) {
+    for (const std::size_t end : AttachedEnds(first, decimal)) {
+      const std::string number(first.substr(0, end));
+      readings.push_back({number, number, {first.substr(end), rest(1)}});
+    }
+  }
+
+  if (!IsLeadingGroup(first)) return readings;
+  std::string number(first);
+  for (std::size_t j = 1; j < words.size(); ++j) {
+    const std::string_view group = words[j];
+    if (group.size() < 3 || DigitsEnd(group, 0) != 3) break;
+    // One space, no-break space or narrow no-break space between groups.
+    const char* previousEnd = words[j - 1].data() + words[j - 1].size();
+    const std::string_view between(previousEnd,
+                                   static_cast<std::size_t>(group.data() - previousEnd));
+    if (between.empty() || BlankAt(between) != between.size() || between == "\t") break;
+    // The text as typed, from the first group to this one.
+    const std::string_view typed(first.data(),
+                                 static_cast<std::size_t>(group.data() - first.data()) + 3);
+    if (group.size() == 3) {
+      number += group;
+      readings.push_back({std::string(typed), number, {{}, rest(j + 1)}});
+      continue;
+    }
+    // The last group: a fraction, a unit name written onto it, or both.
+    const std::size_t end = FractionEnd(group, 3, decimal);
+    const std::string_view tail = group.substr(end);
+    if (!tail.empty() && (!StartsLikeAName(tail) || tail.starts_with(decimal))) break;
+    const std::string_view value(first.data(),
+                                 static_cast<std::size_t>(group.data() - first.data()) + end);
+    readings.push_back(
+        {std::string(value), number + std::string(group.substr(0, end)), {tail, rest(j + 1)}});
+    break;
+  }
+  return readings;
 }
 
 // How far a failed split got: both names known beats one ambiguous name
@@ -71,99 +298,227 @@ int Progress(const PairMatch& pair, const UnitNames& names) {
   }
 }
 
+bool SamePair(const PairMatch& a, const PairMatch& b) {
+  return a.page == b.page && a.first == b.first && a.second == b.second;
+}
+
+// What the unit words of one reading come to.
+struct UnitsRead {
+  bool split = false;            // some split fitted the most words a name has
+  std::vector<PairMatch> found;  // the different pairs, in the order found
+  PairMatch best;                // the failure that got furthest, without
+  int bestProgress = -1;         // suggestions for unknown names
+  std::string bestFrom, bestTo;  // its names
+};
+
+// Every way to split the unit words into FROM [connector] TO, those with a
+// connecting word first, and the pairs they give.
+UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
+  struct Split {
+    std::size_t fromEnd;  // FROM is w[0, fromEnd)
+    std::size_t toBegin;  // TO is w[toBegin, end)
+  };
+  UnitsRead read;
+  const std::size_t n = w.size();
+  const std::size_t most = names.mostWords();
+  std::vector<Split> splits;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (!IsConnector(w[i])) continue;
+    splits.push_back({i, i + 1});
+    if (i + 2 < n && IsToIle(w[i], w[i + 1])) splits.push_back({i, i + 2});
+  }
+  for (std::size_t i = 1; i < n; ++i) splits.push_back({i, i});
+  std::erase_if(splits, [&](const Split& s) { return s.fromEnd > most || n - s.toBegin > most; });
+  read.split = !splits.empty();
+
+  for (const Split& s : splits) {
+    std::string from = w.join(0, s.fromEnd);
+    std::string to = w.join(s.toBegin, n);
+    PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
+    if (pair.status == PairMatch::Status::Ok) {
+      const bool seen = std::any_of(read.found.begin(), read.found.end(),
+                                    [&](const PairMatch& f) { return SamePair(f, pair); });
+      if (!seen) read.found.push_back(std::move(pair));
+    } else if (Progress(pair, names) > read.bestProgress) {
+      read.bestProgress = Progress(pair, names);
+      read.best = std::move(pair);
+      read.bestFrom = std::move(from);
+      read.bestTo = std::move(to);
+    }
+  }
+  // A split whose names are both found as they are beats one that needs a
+  // unique beginning ("mila na" for "mila na godzinę" in "1 mila na km");
+  // splits of equal standing that give different pairs stay a choice.  Rare,
+  // so the splits are looked at once more only then.
+  if (read.found.size() > 1) {
+    std::vector<PairMatch> whole;
+    for (const Split& s : splits) {
+      const std::string from = w.join(0, s.fromEnd);
+      const std::string to = w.join(s.toBegin, n);
+      if (!names.isWholeName(from) || !names.isWholeName(to)) continue;
+      PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
+      const bool seen = std::any_of(whole.begin(), whole.end(),
+                                    [&](const PairMatch& f) { return SamePair(f, pair); });
+      if (pair.status == PairMatch::Status::Ok && !seen) whole.push_back(std::move(pair));
+    }
+    if (!whole.empty()) read.found = std::move(whole);
+  }
+  return read;
+}
+
+// The failure a query is refused with.  Only the message that is kept is
+// worth the suggestions for its unknown names.
+PairMatch KeptFailure(UnitsRead& units, const UnitNames& names) {
+  if (units.best.status == PairMatch::Status::Unknown) {
+    return names.resolvePair(units.bestFrom, units.bestTo);
+  }
+  return std::move(units.best);
+}
+
+// "cal -> centymetr (Długość)"
+std::string PairText(const PairMatch& pair, const UnitNames& names) {
+  const PageDescription& page = names.pages()[pair.page];
+  std::string text = page.units[pair.first];
+  text += " -> ";
+  text += page.units[pair.second];
+  text += " (";
+  text += page.caption;
+  text += ')';
+  return text;
+}
+
 }  // namespace
 
 Query ReadQuery(std::string_view text, Separators separators, const UnitNames& names) {
   Query query;
-  const std::vector<std::string_view> words = Words(text);
-  if (words.size() < 3) return query;
+  std::vector<std::string_view> all = Words(text);
 
-  // Step 1: the value, with the other separator replaced when it is the only
-  // one in it.
-  query.value = words[0];
-  query.valueRead = query.value;
+  // Step 1: the words around the question go; then the value and at least
+  // two more words must be left.
+  const std::size_t start = QuestionWords(all);
+  const std::span<const std::string_view> words = std::span(all).subspan(start);
+  if (words.size() < 2) return query;
   const std::string decimal = EncodeUtf8(separators.decimal);
-  const char other = separators.decimal == U'.' ? ',' : '.';
-  if (query.value.find(other) != std::string::npos &&
-      query.value.find(decimal) == std::string::npos) {
-    query.valueRead.clear();
-    for (char c : query.value) {
-      if (c == other) {
-        query.valueRead += decimal;
-      } else {
-        query.valueRead += c;
-      }
+
+  // Step 2, for nearly every query: the first word is the number, or no
+  // number at all, and no group follows it.  Its one reading needs nothing of
+  // the general case below, which gives the same for it.
+  bool replaced;
+  std::string valueRead = ValueRead(words[0], decimal, replaced);
+  const bool mayBeGrouped = IsLeadingGroup(words[0]) && words.size() > 2 && words[1].size() >= 3 &&
+                            DigitsEnd(words[1], 0) == 3;
+  if (!mayBeGrouped &&
+      (IsNumberText(valueRead, decimal) || AttachedEnds(words[0], decimal).empty())) {
+    UnitsRead units = ReadUnits({{}, words.subspan(1)}, names);
+    if (!units.split) return query;
+    query.value = words[0];
+    query.valueRead = std::move(valueRead);
+    query.separatorReplaced = replaced;
+    if (units.found.size() == 1) {
+      query.status = Query::Status::Ok;
+      query.pair = std::move(units.found[0]);
+      return query;
     }
-    query.separatorReplaced = true;
+    query.status = Query::Status::UnitProblem;
+    if (units.found.empty()) {
+      query.pair = KeptFailure(units, names);
+      return query;
+    }
+    query.pair.status = PairMatch::Status::Ambiguous;
+    std::string readings;
+    const char* separator = "";
+    for (const PairMatch& pair : units.found) {
+      readings += separator;
+      readings += PairText(pair, names);
+      separator = ", ";
+    }
+    query.pair.problem = Format(Tr("the units can be read in more than one way: %s"), {readings});
+    return query;
   }
 
-  // Step 2: every way to split the rest into FROM [connector] TO, those with
-  // a connecting word first.
-  struct Split {
-    std::size_t fromEnd;  // FROM is words[1, fromEnd)
-    std::size_t toBegin;  // TO is words[toBegin, end)
+  // Step 2: the ways to read the number, and the units each leaves.
+  struct Read {
+    Reading reading;
+    std::string valueRead;
+    bool replaced;
+    bool number;
+    UnitsRead units;
   };
-  const std::size_t n = words.size();
-  const std::size_t most = names.mostWords();
-  std::vector<Split> splits;
-  for (std::size_t i = 2; i + 1 < n; ++i) {
-    if (IsConnector(words[i])) splits.push_back({i, i + 1});
+  std::vector<Read> reads;
+  reads.reserve(2);
+  for (Reading& r : Readings(words, decimal)) {
+    if (r.units.size() < 2) continue;
+    Read read{std::move(r), {}, false, false, {}};
+    read.valueRead = ValueRead(read.reading.number, decimal, read.replaced);
+    read.number = IsNumberText(read.valueRead, decimal);
+    read.units = ReadUnits(read.reading.units, names);
+    if (read.units.split) reads.push_back(std::move(read));
   }
-  for (std::size_t i = 2; i < n; ++i) splits.push_back({i, i});
-  std::erase_if(splits, [&](const Split& s) {
-    return s.fromEnd - 1 > most || n - s.toBegin > most;
-  });
-  if (splits.empty()) return query;
+  if (reads.empty()) return query;
 
-  // Step 3: the pairs they give.
-  std::vector<PairMatch> found;
-  PairMatch best;
-  Split bestSplit = splits.front();
-  int bestProgress = -1;
-  for (const Split& s : splits) {
-    PairMatch pair = names.resolvePair(Join(words, 1, s.fromEnd), Join(words, s.toBegin, n),
-                                       /*suggest=*/false);
-    if (pair.status == PairMatch::Status::Ok) {
-      const bool seen = std::any_of(found.begin(), found.end(), [&](const PairMatch& f) {
-        return f.page == pair.page && f.first == pair.first && f.second == pair.second;
+  // Step 3: the readings that come to a pair of units.  The first word as it
+  // stands counts as one only when it is a number; where it is none, and no
+  // other reading comes to a pair, it stays the value, as it always has been.
+  struct Answerable {
+    Read* read;
+    PairMatch* pair;
+  };
+  std::vector<Answerable> found;
+  for (Read& read : reads) {
+    if (!read.number && &read != &reads.front()) continue;
+    if (!read.number && reads.size() > 1) {
+      const bool otherFound = std::any_of(reads.begin() + 1, reads.end(), [](const Read& r) {
+        return r.number && !r.units.found.empty();
       });
-      if (!seen) found.push_back(std::move(pair));
-    } else if (Progress(pair, names) > bestProgress) {
-      bestProgress = Progress(pair, names);
-      best = std::move(pair);
-      bestSplit = s;
+      if (otherFound) continue;
     }
+    for (PairMatch& pair : read.units.found) found.push_back({&read, &pair});
   }
 
+  const auto use = [&](Read& read) {
+    query.value = std::move(read.reading.value);
+    query.valueRead = read.valueRead;
+    query.separatorReplaced = read.replaced;
+  };
   if (found.size() == 1) {
+    use(*found[0].read);
     query.status = Query::Status::Ok;
-    query.pair = std::move(found[0]);
+    query.pair = std::move(*found[0].pair);
     return query;
   }
   query.status = Query::Status::UnitProblem;
   if (found.empty()) {
-    // Only the message that is kept is worth the suggestions for its names.
-    query.pair = best.status == PairMatch::Status::Unknown
-                     ? names.resolvePair(Join(words, 1, bestSplit.fromEnd),
-                                         Join(words, bestSplit.toBegin, n))
-                     : std::move(best);
+    // The failure that got furthest; of equal ones, that of the reading that
+    // took more of the text as a number.
+    Read* best = &reads.front();
+    for (Read& read : reads) {
+      if (read.units.bestProgress >= best->units.bestProgress) best = &read;
+    }
+    use(*best);
+    query.pair = KeptFailure(best->units, names);
     return query;
   }
+
+  use(*found[0].read);
   query.pair.status = PairMatch::Status::Ambiguous;
+  const bool oneNumber = std::all_of(found.begin(), found.end(), [&](const Answerable& a) {
+    return a.read->valueRead == found[0].read->valueRead;
+  });
   std::string readings;
   const char* separator = "";
-  for (const PairMatch& f : found) {
-    const PageDescription& page = names.pages()[f.page];
+  for (const Answerable& a : found) {
     readings += separator;
-    readings += page.units[f.first];
-    readings += " -> ";
-    readings += page.units[f.second];
-    readings += " (";
-    readings += page.caption;
-    readings += ')';
+    if (!oneNumber) {
+      readings += a.read->valueRead;
+      readings += ": ";
+    }
+    readings += PairText(*a.pair, names);
     separator = ", ";
   }
-  query.pair.problem = Format(Tr("the units can be read in more than one way: %s"), {readings});
+  query.pair.problem =
+      Format(oneNumber ? Tr("the units can be read in more than one way: %s")
+                       : Tr("the number can be read in more than one way: %s"),
+             {readings});
   return query;
 }
 

@@ -414,6 +414,12 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, boo
   return pair;
 }
 
+bool UnitNames::isWholeName(std::string_view name) const {
+  if (find(m_exact, name) || find(m_alias, name)) return true;
+  const std::string folded = FoldName(name);
+  return find(m_folded, folded) || find(m_foldedAlias, folded);
+}
+
 const UnitNames& ProgramUnitNames() {
   static const UnitNames names;
   return names;

@@ -108,6 +108,10 @@ class UnitNames {
   // number of names times the length of the longest.
   std::vector<std::string_view> suggestions(std::string_view name) const;
 
+  // Whether resolve finds `name` as a whole name (steps 1 to 4), not only as
+  // the beginning of an entry: "mila lądowa", "mi", "METROW" but not "mila l".
+  bool isWholeName(std::string_view name) const;
+
   // The most words any name of a unit has: FROM and TO of a typed query
   // never need more.
   int mostWords() const { return m_mostWords; }

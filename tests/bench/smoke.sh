@@ -24,6 +24,7 @@ expected=(
   'FloorStrtodSnprintf/"2,5" +[0-9.]+ [nu]s'
   'FloorFromCharsToChars/"2,5" +[0-9.]+ [nu]s'
   'geometric mean ratio: [0-9.]+x'
+  'ReadQuery/plain +[0-9.]+ [nu]s'
   '2000 mixed lines: +[0-9.]+ s +[0-9]+ lines/s +peak RSS +[0-9.]+ MiB'
   'peak RSS for 10x the lines: [0-9.]+x'
   'click -> text +median +[0-9.]+ us +p99 +[0-9.]+ us'

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/conversion.h"
@@ -373,6 +374,191 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
       }
     }
   }
+}
+
+// A test name made of the query: letters and digits as they are, a space
+// "_", the separators "c" and "p", anything else as "x" and its bytes in hex.
+std::string QueryName(std::string_view query) {
+  std::string name;
+  for (const char c : query) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else if (c == ' ') {
+      name += '_';
+    } else if (c == ',') {
+      name += 'c';
+    } else if (c == '.') {
+      name += 'p';
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      name += 'x';
+      name += kHex[static_cast<unsigned char>(c) >> 4];
+      name += kHex[c & 0xF];
+    }
+  }
+  return name;
+}
+
+// Queries as people write them, each beside the same conversion written the
+// plain way: both must give the same line, byte for byte.
+struct NaturalCase {
+  const char* query;
+  const char* plain;
+};
+
+const NaturalCase kNatural[] = {
+    // Numbers grouped in threes by a space, a no-break space or a narrow one.
+    {"1 000 m na km", "1000 m na km"},
+    {"1\u00A0000 m na km", "1000 m na km"},
+    {"1\u202F000,5 m na km", "1000,5 m na km"},
+    {"1 000 000,5 m na km", "1000000,5 m na km"},
+    {"-12 345 678 g na kg", "-12345678 g na kg"},
+    {"1 000.5 m na km", "1000,5 m na km"},
+    {"1 000m na km", "1000 m na km"},
+    // A unit written onto the number.
+    {"5m na cm", "5 m na cm"},
+    {"2,5cala na cm", "2,5 cala na cm"},
+    {"100km/h na m/s", "100 km/h na m/s"},
+    {"2.5in to cm", "2,5 in to cm"},
+    {"2E3km na m", "2E3 km na m"},
+    {"1e-3kg na g", "1e-3 kg na g"},
+    {"5mil lądowych na km", "5 mil lądowych na km"},
+    {"3kWh->J", "3 kWh J"},
+    // The words around a question.
+    {"ile to 5 m w cm", "5 m w cm"},
+    {"ILE JEST 1 doba w h", "1 doba w h"},
+    {"przelicz 3 stopy na metry", "3 stopy na metry"},
+    {"zamień 2 kg na funty", "2 kg na funty"},
+    {"Zamien 2 kg na funty", "2 kg na funty"},
+    {"oblicz 90 min na h", "90 min na h"},
+    {"konwertuj 1 GB na MB", "1 GB na MB"},
+    {"5 metrów to ile centymetrów", "5 metrów na centymetrów"},
+    {"ile jest 100 km/h w m/s?", "100 km/h w m/s"},
+    {"ile to 2,5 cala na cm ?", "2,5 cala na cm"},
+    {"ile to 1 000m w km?", "1000 m w km"},
+};
+
+class NaturalQueries : public PolishSettings, public ::testing::WithParamInterface<NaturalCase> {};
+
+TEST_P(NaturalQueries, AnswerAsThePlainForm) {
+  const NaturalCase& c = GetParam();
+  const Answer plain = AnswerQuery(c.plain);
+  ASSERT_TRUE(plain.converted) << c.plain << ": " << plain.message;
+  const Answer natural = AnswerQuery(c.query);
+  EXPECT_TRUE(natural.converted) << natural.message;
+  EXPECT_EQ(ResultLine(natural), ResultLine(plain));
+  EXPECT_EQ(natural.query.valueRead, plain.query.valueRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NaturalQueries, ::testing::ValuesIn(kNatural),
+                         [](const auto& info) { return QueryName(info.param.query); });
+
+// Texts that are not read, with the message that says why.
+const ProblemCase kNotNatural[] = {
+    // Groups after the first are three digits, one blank apart, the first
+    // group is no 0.
+    {"1 5 m na cm", Query::Status::UnitProblem, "unknown unit '5 m'"},
+    {"1 0000 m na km", Query::Status::UnitProblem, "unknown unit '0000 m'"},
+    {"1 000 00 m na km", Query::Status::UnitProblem, "unknown unit '00 m'"},
+    {"1  000 m na km", Query::Status::UnitProblem, "unknown unit '000 m'"},
+    {"1\t000 m na km", Query::Status::UnitProblem, "unknown unit '000 m'"},
+    {"0 500 m na km", Query::Status::UnitProblem, "unknown unit '500 m'"},
+    // An "e" with no digits after it is no exponent of a unit's number.
+    {"5em na cm", Query::Status::UnitProblem, "unknown unit 'em'"},
+    {"2E3kmx na m", Query::Status::UnitProblem, "unknown unit 'kmx'"},
+    {"5m", Query::Status::NotAQuery, ""},
+    {"ile to 5 m", Query::Status::NotAQuery, ""},
+    {"?", Query::Status::NotAQuery, ""},
+    // One question mark is taken off, not more.
+    {"5 m w cm??", Query::Status::UnitProblem, "unknown unit 'cm?'"},
+};
+
+class NotNaturalQueries : public PolishSettings,
+                          public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(NotNaturalQueries, SayWhatIsWrong) {
+  const ProblemCase& c = GetParam();
+  const Query q = ReadQuery(c.query, kPolish);
+  EXPECT_EQ(q.status, c.status);
+  EXPECT_EQ(q.pair.problem, c.problem);
+  EXPECT_FALSE(AnswerQuery(c.query).converted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotNaturalQueries, ::testing::ValuesIn(kNotNatural),
+                         [](const auto& info) { return QueryName(info.param.query); });
+
+// Made-up pages on which one text has two readings: a distance with the
+// colloquial "mila" and a unit of a hundred kilometres, and a pace page
+// that shares the kilometre.  No table is needed to read a query.
+// clang-format off
+constexpr Unit kRoadUnits[] = {
+    {"mila lądowa", "mila", {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej"}},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+    {"100 km", "", {"100 km", "100 km", "100 km", "100 km"}},
+};
+constexpr Unit kPaceUnits[] = {
+    {"mila na godzinę", "mph", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+};
+constexpr Unit kPaceUnitsWithMilaNa[] = {
+    {"mila na godzinę", "mila na", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+};
+// clang-format on
+constexpr auto kRoadEntries = EntriesOf(kRoadUnits);
+constexpr auto kPaceEntries = EntriesOf(kPaceUnits);
+const Quantity kRoad{.caption = "Droga",
+                     .units = kRoadUnits,
+                     .entries = kRoadEntries,
+                     .firstStart = "kilometr",
+                     .secondStart = "mila lądowa",
+                     .table = {}};
+const Quantity kPace{.caption = "Tempo",
+                     .units = kPaceUnits,
+                     .entries = kPaceEntries,
+                     .firstStart = "kilometr",
+                     .secondStart = "mila na godzinę",
+                     .table = {}};
+const Quantity kPaceWithMilaNa{.caption = "Tempo",
+                               .units = kPaceUnitsWithMilaNa,
+                               .entries = kPaceEntries,
+                               .firstStart = "kilometr",
+                               .secondStart = "mila na godzinę",
+                               .table = {}};
+
+TEST(QueryReadings, WholeNamesBeatABeginningThatSwallowsTheConnector) {
+  // "mila na" is the beginning of "mila na godzinę" only, and "km" is on
+  // both pages: the split at "na" finds both names whole and wins.
+  const PageDescription pages[] = {DescribePage(kRoad, {}), DescribePage(kPace, {})};
+  const UnitNames names(pages);
+  const Query q = ReadQuery("1 mila na km", kPolish, names);
+  ASSERT_EQ(q.status, Query::Status::Ok) << q.pair.problem;
+  EXPECT_EQ(q.pair.page, 0);
+  EXPECT_STREQ(pages[0].units[q.pair.first], "mila lądowa");
+  EXPECT_STREQ(pages[0].units[q.pair.second], "kilometr");
+
+  // Where "mila na" is a whole name too, both splits stand equal.
+  const PageDescription equal[] = {DescribePage(kRoad, {}), DescribePage(kPaceWithMilaNa, {})};
+  const UnitNames equalNames(equal);
+  const Query choice = ReadQuery("1 mila na km", kPolish, equalNames);
+  EXPECT_EQ(choice.status, Query::Status::UnitProblem);
+  EXPECT_EQ(choice.pair.problem,
+            "the units can be read in more than one way: mila lądowa -> kilometr (Droga), mila "
+            "na godzinę -> kilometr (Tempo)");
+}
+
+TEST(QueryReadings, TwoNumbersAreAChoiceNotAGuess) {
+  // "1 100 km": 1100 kilometres, or 1 of the unit "100 km".
+  const PageDescription pages[] = {DescribePage(kRoad, {})};
+  const UnitNames names(pages);
+  const Query q = ReadQuery("1 100 km na mila", kPolish, names);
+  EXPECT_EQ(q.status, Query::Status::UnitProblem);
+  EXPECT_EQ(q.pair.problem,
+            "the number can be read in more than one way: 1: 100 km -> mila lądowa (Droga), "
+            "1100: kilometr -> mila lądowa (Droga)");
+  // Written without the group, it is the one reading.
+  const Query plain = ReadQuery("1100 km na mila", kPolish, names);
+  EXPECT_EQ(plain.status, Query::Status::Ok);
 }
 
 }  // namespace
