@@ -492,17 +492,17 @@ INSTANTIATE_TEST_SUITE_P(Table, NotNaturalQueries, ::testing::ValuesIn(kNotNatur
 // that shares the kilometre.  No table is needed to read a query.
 // clang-format off
 constexpr Unit kRoadUnits[] = {
-    {"mila lądowa", "mila", {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej"}},
-    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
-    {"100 km", "", {"100 km", "100 km", "100 km", "100 km"}},
+    {"mila lądowa", "mila", {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej", "milach lądowych", "milę lądową"}, ""},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra", "kilometrach", "kilometr"}, ""},
+    {"100 km", "", {"100 km", "100 km", "100 km", "100 km", "100 km", "100 km"}, ""},
 };
 constexpr Unit kPaceUnits[] = {
-    {"mila na godzinę", "mph", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
-    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+    {"mila na godzinę", "mph", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę", "milach na godzinę", "milę na godzinę"}, ""},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra", "kilometrach", "kilometr"}, ""},
 };
 constexpr Unit kPaceUnitsWithMilaNa[] = {
-    {"mila na godzinę", "mila na", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę"}},
-    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra"}},
+    {"mila na godzinę", "mila na", {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę", "milach na godzinę", "milę na godzinę"}, ""},
+    {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra", "kilometrach", "kilometr"}, ""},
 };
 // clang-format on
 constexpr auto kRoadEntries = EntriesOf(kRoadUnits);
