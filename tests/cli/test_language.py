@@ -70,8 +70,9 @@ def main():
         ]
         for name, env in polish + english:
             in_polish = (name, env) in polish
-            unknown = ("welmiar-cli: nieznana jednostka „metrz”\n" if in_polish
-                       else "welmiar-cli: unknown unit 'metrz'\n") + LENGTH
+            unknown = ("welmiar-cli: nieznana jednostka „metrz” (czy chodziło o „metr”?)\n"
+                       if in_polish
+                       else "welmiar-cli: unknown unit 'metrz' (did you mean 'metr'?)\n") + LENGTH
             c.expect("%s: unknown unit" % name, run(binary, env, ["1", "metrz", "cm"]), 2, "",
                      unknown)
             status, out, err = run(binary, env, ["--help"])
@@ -95,7 +96,7 @@ def main():
             (["1", "m", "kg"], b"", 2, "",
              "welmiar-cli: „m” (metr) i „kg” (kilogram) mierzą różne wielkości: Długość i Masa\n"
              + LENGTH + "  Masa: gram, funt, kilogram, tona, uncja\n"),
-            (["1 mili cm"], b"", 2, "", "welmiar-cli: nazwa „mili” jest niejednoznaczna: "),
+            (["1 milim cm"], b"", 2, "", "welmiar-cli: nazwa „milim” jest niejednoznaczna: "),
             # The value is read with the Polish separator, and said so in Polish.
             (["2.5 cal na cm"], b"", 0, "6,35\n", "welmiar-cli: „2.5” odczytano jako „2,5”\n"),
             (["--lista"], b"", 2, "", "welmiar-cli: nieznana opcja „--lista”\n" + USAGE_PL),
@@ -109,7 +110,7 @@ def main():
              + "welmiar-cli: wiersz 3: pusty wiersz; należy podać WARTOŚĆ<TAB>Z<TAB>NA\n"
              + fields % (4, "a jest 5 pól")),
             (["--batch"], b"1\tmetrz\tparsek\n", 1, "\n",
-             "welmiar-cli: wiersz 1: nieznane jednostki „metrz” i „parsek” "
+             "welmiar-cli: wiersz 1: nieznane jednostki „metrz” (czy chodziło o „metr”?) i „parsek” "
              "(welmiar-cli --list pokazuje wszystkie jednostki)\n"),
         ]:
             got = run(binary, env, args, stdin)

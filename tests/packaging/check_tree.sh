@@ -38,7 +38,7 @@ if [ -x "$prefix/bin/welmiar-cli" ]; then
     fail "installed welmiar-cli --version said '$said', expected 'welmiar-cli (Welmiar) $version'"
   # It finds its installed Polish catalogue, wherever the prefix is.
   said=$(env -i LANGUAGE=pl LC_ALL=C.UTF-8 "$prefix/bin/welmiar-cli" 1 metrz cm 2>&1 | head -n 1)
-  [ "$said" = "welmiar-cli: nieznana jednostka „metrz”" ] ||
+  [ "$said" = "welmiar-cli: nieznana jednostka „metrz” (czy chodziło o „metr”?)" ] ||
     fail "installed welmiar-cli under LANGUAGE=pl said '$said'"
 fi
 

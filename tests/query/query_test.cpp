@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ struct PairCase {
   const char* from;
   const char* to;
 };
+// Shown in a test's listing: the query, not the struct's bytes.
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << '"' << c.query << '"';
+}
 
 // Each query with the page and list entries it must come to.
 const PairCase kPairs[] = {
@@ -178,6 +183,9 @@ struct ProblemCase {
   Query::Status status;
   const char* problem;
 };
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+  *os << '"' << c.query << '"';
+}
 
 const ProblemCase kProblems[] = {
     {"1 milim cm", Query::Status::UnitProblem,
@@ -405,6 +413,9 @@ struct NaturalCase {
   const char* query;
   const char* plain;
 };
+void PrintTo(const NaturalCase& c, std::ostream* os) {
+  *os << '"' << c.query << "\" beside \"" << c.plain << '"';
+}
 
 const NaturalCase kNatural[] = {
     // Numbers grouped in threes by a space, a no-break space or a narrow one.
@@ -465,12 +476,12 @@ const ProblemCase kNotNatural[] = {
     {"0 500 m na km", Query::Status::UnitProblem, "unknown unit '500 m'"},
     // An "e" with no digits after it is no exponent of a unit's number.
     {"5em na cm", Query::Status::UnitProblem, "unknown unit 'em'"},
-    {"2E3kmx na m", Query::Status::UnitProblem, "unknown unit 'kmx'"},
+    {"2E3kmx na m", Query::Status::UnitProblem, "unknown unit 'kmx' (did you mean 'km', 'KM' or 'km2'?)"},
     {"5m", Query::Status::NotAQuery, ""},
     {"ile to 5 m", Query::Status::NotAQuery, ""},
     {"?", Query::Status::NotAQuery, ""},
     // One question mark is taken off, not more.
-    {"5 m w cm??", Query::Status::UnitProblem, "unknown unit 'cm?'"},
+    {"5 m w cm??", Query::Status::UnitProblem, "unknown unit 'cm?' (did you mean 'cm', 'cm2' or 'cm3'?)"},
 };
 
 class NotNaturalQueries : public PolishSettings,
