@@ -255,7 +255,9 @@ for setting in pl_PL.UTF-8:, C:.; do
   input="$dir/batch-$locale.txt"
   python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
   status_native=0
-  LC_ALL=$locale "$native_cli" --batch <"$input" >"$dir/batch-$locale.native.out" \
+  # The Windows build speaks English (it has no message catalogue), so the
+  # native one is asked for English too; the separators stay Polish.
+  LANGUAGE=en LC_ALL=$locale "$native_cli" --batch <"$input" >"$dir/batch-$locale.native.out" \
     2>"$dir/batch-$locale.native.err" || status_native=$?
   status_windows=0
   start=$(date +%s)
