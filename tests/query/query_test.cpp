@@ -18,6 +18,7 @@
 #include "engine/number_text.h"
 #include "query/convert.h"
 #include "tables/pages.h"
+#include "tests/support/result_line.h"
 
 namespace welmiar::query {
 namespace {
@@ -373,9 +374,9 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
           }
           const Answer a = AnswerQuery(text);
           ASSERT_EQ(a.query.status, Query::Status::Ok) << text << ": " << a.query.pair.problem;
-          EXPECT_EQ(a.caption, page.caption) << text;
-          EXPECT_EQ(a.from, units[f]) << text;
-          EXPECT_EQ(a.to, units[s]) << text;
+          EXPECT_EQ(a.page, &page) << text;
+          EXPECT_EQ(a.from, &page.quantity->units[f]) << text;
+          EXPECT_EQ(a.to, &page.quantity->units[s]) << text;
           EXPECT_EQ(a.converted, !expected.empty()) << text;
           EXPECT_EQ(a.result, expected) << text;
         }
