@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answer.to != &units[q.pair.second]) {
       Fail("units that are not the pair's units of the page", text);
     }
-    const query::Answer exact = query::AnswerQuery(q.valueRead + " " + answer.from->entry + " na " +
-                                                   answer.to->entry);
+    const query::Answer exact =
+        query::AnswerQuery(q.valueRead + " " + answer.from->entry + " na " + answer.to->entry);
     if (!exact.converted || exact.result != answer.result || exact.from != answer.from ||
         exact.to != answer.to) {
       Fail("the exact entries give another answer", text);

@@ -526,8 +526,8 @@ std::size_t QueryCharacters(std::u16string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size() && characters <= kLongestQuery; ++i) {
     // The low half of a pair belongs to the character its high half counted.
-    const bool pairEnd = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF &&
-                         text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+    const bool pairEnd = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i - 1] >= 0xD800 &&
+                         text[i - 1] <= 0xDBFF;
     if (!pairEnd) ++characters;
   }
   return characters;
