@@ -17,6 +17,7 @@
 
 #include "app/main_form.h"
 #include "app/window_program.h"
+#include "query/query.h"
 
 #if defined(WELMIAR_WITH_XCB)
 #include <xcb/xcb.h>
@@ -47,15 +48,13 @@ QString ActivationText(const QVariantMap& platformData, const char* key) {
   return text;
 }
 
-// A query the window may read: at most kLongestQuery characters, and no
-// control characters.  Anything else only brings the window forward.
+// A query the window may read: at most query::kLongestQuery characters, and
+// no control characters.  Anything else only brings the window forward.
 bool ReadableQuery(const QString& text) {
-  qsizetype characters = 0;
   for (const QChar c : text) {
     if (c.category() == QChar::Other_Control) return false;
-    if (!c.isLowSurrogate()) ++characters;
   }
-  return characters <= kLongestQuery;
+  return FitsQueryLength(text);
 }
 
 // A session bus to ask, found without reaching for one: the address in the
@@ -233,7 +232,7 @@ void ApplicationService::ActivateAction(const QString& action_name, const QVaria
       query = value.toString();
     } else if (value.metaType().id() == QMetaType::QByteArray) {
       const QByteArray bytes = value.toByteArray();
-      if (bytes.size() > 4 * kLongestQuery) {
+      if (static_cast<std::size_t>(bytes.size()) > 4 * query::kLongestQuery) {
         readable = false;
       } else {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

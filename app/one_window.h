@@ -68,7 +68,7 @@ class ApplicationService : public QObject, protected QDBusContext {
   // "convert" with one query ("2,5 cal na cm", a string, or its UTF-8 bytes)
   // or none: the window opens on the conversion as a start with that
   // argument would, and comes forward.  A query that is longer than
-  // kLongestQuery characters, holds control characters or is no UTF-8 only
+  // query::kLongestQuery characters, holds control characters or is no UTF-8 only
   // brings the window forward.  Any other action, more than one parameter or
   // a parameter of another type is a D-Bus error
   // (org.freedesktop.DBus.Error.InvalidArgs), and the window is unchanged.

@@ -70,7 +70,7 @@ class ApplicationArguments {
 // long, is too long for a query and is not read any further.
 QString QueryArgument(int argc, char** argv) {
   if (argc != 2 || !argv[1]) return {};
-  constexpr std::size_t kMostBytes = 4 * kLongestQuery;
+  constexpr std::size_t kMostBytes = 4 * query::kLongestQuery;
   const std::size_t bytes = strnlen(argv[1], kMostBytes + 1);
   if (bytes > kMostBytes) return {};
   return QString::fromLocal8Bit(argv[1], static_cast<qsizetype>(bytes));
@@ -102,12 +102,12 @@ bool WindowReadsValue(const query::Query& read) {
 
 }  // namespace
 
+bool FitsQueryLength(const QString& text) {
+  return query::FitsQueryLength({QStringView(text).utf16(), static_cast<std::size_t>(text.size())});
+}
+
 bool OpenOnQuery(TMainForm& form, const QString& text) {
-  qsizetype characters = 0;
-  for (const QChar c : text) {
-    if (!c.isLowSurrogate()) ++characters;
-  }
-  if (characters > kLongestQuery || HasControlCharacter(text)) return false;
+  if (!FitsQueryLength(text) || HasControlCharacter(text)) return false;
   const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
   if (read.status != query::Query::Status::Ok || !WindowReadsValue(read)) return false;
   form.openOnConversion(read.pair.page, read.pair.first, read.pair.second,

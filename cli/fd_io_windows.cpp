@@ -11,6 +11,7 @@
 
 #include "cli/fd_io.h"
 #include "cli/fd_io_system.h"
+#include "engine/utf8.h"
 
 namespace welmiar::cli {
 namespace {
@@ -49,20 +50,6 @@ int ErrnoOf(DWORD error) {
     default:
       return EIO;
   }
-}
-
-// The bytes of an unfinished UTF-8 character at the end of `text` (0 to 3):
-// a console write waits for the rest of it.
-std::size_t UnfinishedUtf8(std::string_view text) {
-  std::size_t back = 0;
-  while (back < text.size() && back < 3 &&
-         (static_cast<unsigned char>(text[text.size() - 1 - back]) & 0xC0) == 0x80) {
-    ++back;
-  }
-  if (back == text.size()) return 0;
-  const unsigned char lead = static_cast<unsigned char>(text[text.size() - 1 - back]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return length > back + 1 ? back + 1 : 0;
 }
 
 bool WriteAll(HANDLE h, const char* data, std::size_t size) {
@@ -170,6 +157,7 @@ std::ptrdiff_t Write(int fd, const char* data, std::size_t size, bool /*keepFail
   }
   bool ok;
   if (console) {
+    // A console write waits for the rest of a character cut at the end.
     const std::size_t carry = UnfinishedUtf8(text);
     if (fd >= 0 && fd < 3) g_consoleCarry[fd] = text.substr(text.size() - carry);
     text.resize(text.size() - carry);

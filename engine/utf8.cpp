@@ -72,6 +72,18 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::size_t UnfinishedUtf8(std::string_view text) {
+  const auto byte = [&](std::size_t back) {
+    return static_cast<unsigned char>(text[text.size() - 1 - back]);
+  };
+  std::size_t back = 0;  // continuation bytes at the end, at most three
+  while (back < text.size() && back < 3 && (byte(back) & 0xC0) == 0x80) ++back;
+  if (back == text.size()) return 0;
+  const unsigned char lead = byte(back);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return length > back + 1 ? back + 1 : 0;
+}
+
 std::string EncodeUtf8(char32_t c) {
   std::string out;
   if (c < 0x80) {

@@ -22,6 +22,14 @@ bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c);
 // True when the whole text is well-formed UTF-8 (an empty text is).
 bool IsValidUtf8(std::string_view text);
 
+// The bytes at the end of `text` that start a character without finishing it
+// (0 to 3): a lead byte (0xC0 to 0xFF) followed by fewer continuation bytes
+// than it announces (0xF0 and above announce four).  Anything else at the
+// end, well-formed or not, gives 0.  A writer that passes text on in pieces
+// keeps these bytes for the next piece.
+//   "a\xC4" -> 1;  "a\xE2\x86" -> 2;  "aą" -> 0;  "\x85" -> 0.
+std::size_t UnfinishedUtf8(std::string_view text);
+
 // Encodes a code point (at most U+10FFFF, no surrogate) as 1 to 4 bytes.
 //   U+002C -> ",";  U+00A0 -> "\xC2\xA0".
 std::string EncodeUtf8(char32_t c);

@@ -5,9 +5,9 @@
 // the command line and the search service run.
 //
 // Properties: every input is answered, nothing is thrown; a result is a
-// well-formed result text and its line reads "VALUE FROM = RESULT TO" with
-// entries of the page; the same query named with the exact entries gives the
-// same answer; the command line's one-argument query gives the same answer:
+// well-formed result text, and the answer's page and units are those of the
+// pair the reader found; the same query named with the exact entries gives
+// the same answer; the command line's one-argument query gives the same answer:
 // no query, a unit problem (status 2, its message), no result (status 1) or
 // the same result text (status 0).
 #include <unistd.h>
@@ -37,13 +37,6 @@ namespace {
 
 int g_out = -1, g_err = -1;
 
-bool IsEntry(const PageDescription& page, const std::string& name) {
-  for (const char* unit : page.units) {
-    if (name == unit) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -71,15 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (q.status != query::Query::Status::Ok) Fail("a result without a unit pair", text);
     fuzz::CheckResultText(answer.result, CurrentSeparators());
     const PageDescription& page = ConverterPages()[q.pair.page];
-    if (answer.caption != page.caption || !IsEntry(page, answer.from) || !IsEntry(page, answer.to)) {
-      Fail("units that are not entries of the page", text);
-    }
-    const std::string line = query::ResultLine(answer);
-    if (line != q.valueRead + " " + answer.from + " = " + answer.result + " " + answer.to) {
-      Fail("result line", line);
+    const auto units = page.quantity->units;
+    if (answer.page != &page || answer.from != &units[q.pair.first] ||
+        answer.to != &units[q.pair.second]) {
+      Fail("units that are not the pair's units of the page", text);
     }
     const query::Answer exact =
-        query::AnswerQuery(q.valueRead + " " + answer.from + " na " + answer.to);
+        query::AnswerQuery(q.valueRead + " " + answer.from->entry + " na " + answer.to->entry);
     if (!exact.converted || exact.result != answer.result || exact.from != answer.from ||
         exact.to != answer.to) {
       Fail("the exact entries give another answer", text);

@@ -522,6 +522,17 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   return query;
 }
 
+std::size_t QueryCharacters(std::u16string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size() && characters <= kLongestQuery; ++i) {
+    // The low half of a pair belongs to the character its high half counted.
+    const bool pairEnd = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i - 1] >= 0xD800 &&
+                         text[i - 1] <= 0xDBFF;
+    if (!pairEnd) ++characters;
+  }
+  return characters;
+}
+
 Answer AnswerQuery(std::string_view text, const UnitNames& names) {
   Answer answer;
   answer.query = ReadQuery(text, CurrentSeparators(), names);
@@ -533,19 +544,15 @@ Answer AnswerQuery(std::string_view text, const UnitNames& names) {
   Converter converter(names);
   const Conversion& conversion = converter.convert(q.valueRead, q.pair);
   if (conversion.page != nullptr) {
-    answer.from = conversion.page->units[q.pair.first];
-    answer.to = conversion.page->units[q.pair.second];
-    answer.caption = conversion.page->caption;
+    const std::span<const Unit> units = conversion.page->quantity->units;
+    answer.page = conversion.page;
+    answer.from = &units[q.pair.first];
+    answer.to = &units[q.pair.second];
   }
   answer.converted = conversion.converted();
   answer.result = conversion.result;
   answer.message = conversion.message;
   return answer;
-}
-
-std::string ResultLine(const Answer& answer) {
-  if (!answer.converted) return {};
-  return answer.query.valueRead + ' ' + answer.from + " = " + answer.result + ' ' + answer.to;
 }
 
 }  // namespace welmiar::query

@@ -4,6 +4,7 @@
 // and answering it exactly as the converter window would.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,27 @@
 #include "query/unit_names.h"
 
 namespace welmiar::query {
+
+// The longest text any of the program's surfaces reads as a query, in
+// characters: Unicode code points, so that "ą", "→" and a character UTF-16
+// writes as two units each count once.  A longer text is no query: the
+// window opens as without one, and the search service gives no result.  A
+// conversion needs a few dozen characters; the limit bounds the work that a
+// text from another program (the desktop's search, the session bus) can ask
+// for.  In UTF-8 such a query takes at most 4 * kLongestQuery bytes.
+inline constexpr std::size_t kLongestQuery = 256;
+
+// The characters of a UTF-16 text as kLongestQuery counts them (a surrogate
+// pair once, a lone surrogate once), counted only as far as needed:
+// kLongestQuery + 1 for any longer text, after at most 2 * kLongestQuery + 2
+// units, however long the text.
+//   u"2,5 cal na cm" -> 13;  u"😀" (two units) -> 1.
+std::size_t QueryCharacters(std::u16string_view text);
+
+// True when the text holds at most kLongestQuery characters.
+inline bool FitsQueryLength(std::u16string_view text) {
+  return QueryCharacters(text) <= kLongestQuery;
+}
 
 struct Query {
   enum class Status {
@@ -48,9 +70,11 @@ struct Answer {
   Query query;
   bool converted = false;
   std::string result;  // converted: the result edit's text
-  std::string from;    // the list entries, e.g. "cal" and "centymetr"
-  std::string to;
-  std::string caption;  // the page's tab caption
+  // Once the units are found, their page and the units themselves, with their
+  // list entries ("cal", "centymetr") and forms; null otherwise.
+  const PageDescription* page = nullptr;
+  const Unit* from = nullptr;
+  const Unit* to = nullptr;
   std::string message;  // not converted: why (the problem or the error)
 };
 
@@ -58,8 +82,5 @@ struct Answer {
 // the pair it found (query/convert.h): the result is exactly what the page's
 // result edit shows after its compute button.
 Answer AnswerQuery(std::string_view text, const UnitNames& names = ProgramUnitNames());
-
-// "2,5 cal = 6,35 centymetr"; empty unless converted.
-std::string ResultLine(const Answer& answer);
 
 }  // namespace welmiar::query

@@ -74,7 +74,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
 // if it had been typed there.
 void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
   m_activity();
-  if (identifier.size() > kMaxQueryLength) return;
+  if (!FitsQueryLength(identifier)) return;
   m_openWindow(identifier);
 }
 
@@ -134,7 +134,7 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
 
 void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {
   m_activity();
-  if (matchId.size() > kMaxQueryLength) return;
+  if (!FitsQueryLength(matchId)) return;
   if (actionId.isEmpty()) {
     m_openWindow(matchId);
     return;

@@ -64,7 +64,7 @@ class GnomeSearchProvider : public QObject {
   // Opens the window on the result's conversion.
   void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
   // Opens the window on the search text, whatever it is; without it when it
-  // is longer than kMaxQueryLength.
+  // is longer than query::kLongestQuery characters.
   void LaunchSearch(const QStringList& terms, uint timestamp);
 
  private:

@@ -15,11 +15,10 @@ namespace welmiar::search {
 inline constexpr char kIconName[] = WELMIAR_ICON_NAME;
 
 // Any process in the session may call the service, so the work of one call
-// is bounded: a query (or the terms joined into one) longer than this many
-// characters is answered at once with no result, and of the identifiers
-// handed to GetResultMetas only the first kMaxIdentifiers are looked at.
-// A conversion needs no more than a few dozen characters.
-inline constexpr qsizetype kMaxQueryLength = 256;
+// is bounded: a query (or the terms joined into one) longer than
+// query::kLongestQuery characters is answered at once with no result, and of
+// the identifiers handed to GetResultMetas only the first kMaxIdentifiers are
+// looked at.
 inline constexpr qsizetype kMaxIdentifiers = 64;
 
 // One result for the desktop: "2,5 cala = 6,35 centymetra", the page's
@@ -32,14 +31,17 @@ struct Result {
   QString resultText;   // "6,35", as the window's result edit shows it
 };
 
+// True when the text holds at most query::kLongestQuery characters.
+bool FitsQueryLength(const QString& text);
+
 // The result of a query, or false for anything that is not a conversion with
 // a result (an unknown unit, a value the window cannot read, plain words) and
-// for a query longer than kMaxQueryLength.
+// for a query longer than query::kLongestQuery characters.
 bool Answer(const QString& query, Result& result);
 
 // The search terms the shell sends, as one query ("2,5" "cal" "cm"); false,
 // without joining them, when that query would be longer than
-// kMaxQueryLength.
+// query::kLongestQuery characters.
 bool JoinTerms(const QStringList& terms, QString& query);
 
 // org.gnome.Shell.SearchProvider2: the ids of the results for the terms (none

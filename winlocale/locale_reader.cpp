@@ -37,15 +37,11 @@ std::string_view Trimmed(std::string_view text, bool& valid) {
     if (!IsSpace(c)) break;
     begin = next;
   }
-  std::size_t end = text.size();
-  while (end > begin) {
-    std::size_t start = end - 1;
-    while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    std::size_t next = start;
+  std::size_t end = begin;  // past the last character that is no space
+  for (std::size_t next = begin; next < text.size();) {
     char32_t c = 0;
     DecodeUtf8(text, next, c);
-    if (!IsSpace(c)) break;
-    end = start;
+    if (!IsSpace(c)) end = next;
   }
   return text.substr(begin, end - begin);
 }

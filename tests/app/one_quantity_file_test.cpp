@@ -18,6 +18,7 @@
 #include "query/convert.h"
 #include "query/query.h"
 #include "tables/pages.h"
+#include "tests/support/result_line.h"
 
 namespace {
 
@@ -191,7 +192,9 @@ class OneQuantityFileTest : public QObject {
     QCOMPARE(q.pair.second, 0);
     const query::Answer answer = query::AnswerQuery("1 sz na łokieć", names);
     QCOMPARE(query::ResultLine(answer), std::string("1 sążeń = 3 łokieć"));
-    QCOMPARE(answer.caption, std::string("Miary dawne"));
+    QCOMPARE(answer.page, &kPage);
+    QCOMPARE(answer.from, &kOldUnits[2]);
+    QCOMPARE(answer.to, &kOldUnits[0]);
     QCOMPARE(query::AnswerQuery("1 span w fathom", names).message, std::string(kNoRow));
   }
 };

@@ -71,5 +71,29 @@ TEST(Utf8, WholeTexts) {
   EXPECT_FALSE(IsValidUtf8(std::string("prędkość").substr(0, 10)));
 }
 
+// What a writer that passes text on in pieces keeps for the next piece.
+TEST(Utf8, UnfinishedCharacterAtTheEnd) {
+  const struct {
+    const char* text;
+    std::size_t unfinished;
+  } cases[] = {
+      {"", 0},
+      {"ab", 0},
+      {"aą", 0},
+      {"a\xC4", 1},              // two bytes announced, one there
+      {"a\xE2\x86", 2},          // "→" cut after two of three
+      {"\xE2\x86\x92", 0},       // "→" whole
+      {"a\xF0\x9F\x98", 3},      // four announced, three there
+      {"\xF0\x9F\x98\x80", 0},   // four whole
+      {"\x85", 0},               // a continuation byte without a lead
+      {"a\x80\x80\x80\x80", 0},  // more continuation bytes than any lead takes
+      {"a\xF8", 1},              // 0xF0 and above announce four
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnfinishedUtf8(c.text), c.unfinished)
+        << ::testing::PrintToString(std::string(c.text));
+  }
+}
+
 }  // namespace
 }  // namespace welmiar

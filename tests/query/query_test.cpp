@@ -18,6 +18,7 @@
 #include "engine/number_text.h"
 #include "query/convert.h"
 #include "tables/pages.h"
+#include "tests/support/result_line.h"
 
 namespace welmiar::query {
 namespace {
@@ -247,6 +248,32 @@ INSTANTIATE_TEST_SUITE_P(Table, QueryProblems, ::testing::ValuesIn(kProblems),
 
 // Up to three units, each by its nearest name, nearest first; nothing for
 // names too short to tell, or longer than any unit's name.
+// The limit counts characters, not UTF-16 units or bytes: a pair of
+// surrogates is one character, and the count stops just past the limit.
+TEST(QueryLength, CountsCharacters) {
+  const std::u16string emoji = u"\U0001F600";  // one character, two units
+  std::u16string mixed;
+  for (std::size_t i = 0; i < kLongestQuery; ++i) mixed += i % 2 ? emoji : u"ą";
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::size_t characters;
+  } cases[] = {
+      {"empty", u"", 0},
+      {"plain", u"2,5 cal na cm", 13},
+      {"Polish letters and the arrow", u"1 łokieć → m", 12},
+      {"a surrogate pair", emoji, 1},
+      {"lone surrogates", u"\xDC00\xD800x", 3},
+      {"the longest, pairs in it", mixed, kLongestQuery},
+      {"one over", mixed + u" ", kLongestQuery + 1},
+      {"far over", std::u16string(100000, u'1'), kLongestQuery + 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QueryCharacters(c.text), c.characters) << c.name;
+    EXPECT_EQ(FitsQueryLength(c.text), c.characters <= kLongestQuery) << c.name;
+  }
+}
+
 TEST(UnitNameSuggestions, NearestSpellings) {
   const struct {
     const char* name;
@@ -373,9 +400,9 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
           }
           const Answer a = AnswerQuery(text);
           ASSERT_EQ(a.query.status, Query::Status::Ok) << text << ": " << a.query.pair.problem;
-          EXPECT_EQ(a.caption, page.caption) << text;
-          EXPECT_EQ(a.from, units[f]) << text;
-          EXPECT_EQ(a.to, units[s]) << text;
+          EXPECT_EQ(a.page, &page) << text;
+          EXPECT_EQ(a.from, &page.quantity->units[f]) << text;
+          EXPECT_EQ(a.to, &page.quantity->units[s]) << text;
           EXPECT_EQ(a.converted, !expected.empty()) << text;
           EXPECT_EQ(a.result, expected) << text;
         }
