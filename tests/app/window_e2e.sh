@@ -5,24 +5,12 @@
 # window (title "Welmiar", client area 620 x 220), saves a screenshot, closes
 # the window as a window manager's close button would and expects exit code 0.
 #   window_e2e.sh <welmiar> <x11-close-helper> <screenshot-dir>
-set -euo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
 program=$1
 close_helper=$2
 shots=$3
 mkdir -p "$shots"
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "window_e2e: $*" >&2
-  exit 1
-}
 
 # shellcheck source=xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
