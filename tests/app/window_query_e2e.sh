@@ -47,14 +47,8 @@ start() {
   sleep 0.5  # the first picture and the result computed after it
   import -window "$window" "$work/$name.png"
   "$close_helper" "$window" || fail "$name: could not send the close request"
-  local status=
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid" && status=0 || status=$?
-      break
-    fi
-    sleep 0.1
-  done
+  wait_ended "$app_pid" 100
+  local status=$ended_status
   [ -n "$status" ] || fail "$name: still running 10 s after the close request"
   app_pid=
   [ "$status" = 0 ] || fail "$name: ended with exit code $status: $(head -c 2000 "$work/$name.log")"

@@ -84,14 +84,9 @@ run_window() {
   sleep 1
   [ -n "${HARDENING_SCREENSHOT:-}" ] && import -window root "$HARDENING_SCREENSHOT"
   "$closer" "$win" || fail "could not ask the window to close"
-  local waited=0
-  while kill -0 "$app_pid" 2>/dev/null && [ $waited -lt 600 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
-  wait "$app_pid"
-  local status=$?
+  wait_ended "$app_pid" 600
+  local status=$ended_status
+  [ -n "$status" ] || fail "the program did not end after its window was closed"
   app_pid=
   echo "window program ended with $status after $((SECONDS - started)) s"
   [ "$status" -eq 0 ] || { cat "$root/app.log" >&2; fail "exit status $status"; }
