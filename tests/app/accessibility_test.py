@@ -11,12 +11,16 @@ is told: the focused unit list with its unit, the new unit after Down, the
 result with its unit after Enter.
     accessibility_test.py <app-name> <web-address>
 """
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import pages  # noqa: E402
 
 APP, HOST = sys.argv[1], sys.argv[2]
 failures = []
@@ -136,8 +140,7 @@ check(frame.name == "Welmiar", "window name %r" % frame.name)
 tab_lists = descendants(frame, lambda a: a.getRoleName() == "page tab list")
 check(len(tab_lists) == 1, "one page tab list")
 tabs = [t.name for t in tab_lists[0] if t.getRoleName() == "page tab"]
-check(tabs == ["O programie", "Długość", "Masa", "Energia", "Moc", "Czas", "Prędkość",
-               "Powierzchnia", "Komputerowe", "Ciśnienie", "Objętość"], "tab names %r" % tabs)
+check(tabs == ["O programie"] + pages.CAPTIONS, "tab names %r" % tabs)
 check(tab_lists[0] in focused(), "the tab row has the focus at start")
 
 # The About tab.
@@ -192,8 +195,7 @@ lists, edits = converter_page("metr", "metr")
 first = lists[0] if lists else None
 if first is not None:
     units = [item.name for item in first[0]]
-    check(units == ["cal", "centymetr", "decymetr", "kilometr", "metr", "mila lądowa",
-                    "milimetr", "stopa"], "entries of the first list %r" % units)
+    check(units == pages.UNITS["Długość"], "entries of the first list %r" % units)
 
 events = []
 pyatspi.Registry.registerEventListener(
@@ -205,12 +207,13 @@ pyatspi.Registry.registerEventListener(
 key("Tab")
 check(wait_for(lambda: first in focused()), "Tab puts the focus on the first unit list")
 key("Down")
-check(wait_for(lambda: text_of(first) == "mila lądowa"), "Down selects the next unit")
+after_metre = pages.UNITS["Długość"][pages.UNITS["Długość"].index("metr") + 1]
+check(wait_for(lambda: text_of(first) == after_metre), "Down selects the next unit")
 pump(0.5)
-check(("object:text-changed:insert", "Pierwsza jednostka", "combo box", "mila lądowa")
+check(("object:text-changed:insert", "Pierwsza jednostka", "combo box", after_metre)
       in [e[:4] for e in events], "the new unit is announced as inserted text")
 selection = first.queryText().getSelection(0)
-check(tuple(selection) == (0, len("mila lądowa")), "the shown unit is the list's selection")
+check(tuple(selection) == (0, len(after_metre)), "the shown unit is the list's selection")
 
 key("Tab", "Tab")
 check(wait_for(lambda: edits[0] in focused()), "Tab Tab reach the input edit")

@@ -5,22 +5,17 @@
 # accessibility bus on a private session bus, and walks its accessibility
 # tree with accessibility_test.py.  Qt must not warn about accessibility.
 #   accessibility_test.sh <welmiar> <test-script> <web-address>
-set -euo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
 program=$1
 script=$2
 host=$3
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # shellcheck source=xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work"
+sandbox_home "$work/sandbox"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
 unset QT_QPA_PLATFORM
 

@@ -21,7 +21,7 @@
 // checks see every widget directly and a run depends on its seed alone.  Key
 // timing (the lists' type-ahead, held arrows) still follows the clock.
 //
-//   welmiar_monkey_test [--seed N] [--seconds S] [--moves M] [--cli PATH]
+//   monkey_test [--seed N] [--seconds S] [--moves M] [--cli PATH]
 // The seed also comes from WELMIAR_MONKEY_SEED; without one a new seed is
 // drawn and printed.  A run stops after S seconds or M moves, whichever comes
 // first (default: 60 seconds).

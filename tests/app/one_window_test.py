@@ -36,6 +36,9 @@ import time
 
 from gi.repository import Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sandbox import sandbox_env  # noqa: E402
+
 WELMIAR, SEARCH, X11_CLOSE, APP_ID, APP_PATH, SEARCH_BUS_NAME, GNOME_PATH = sys.argv[1:8]
 APPLICATION = "org.freedesktop.Application"
 # A caret that blinks and a focus frame may tell two pictures of the same
@@ -80,15 +83,14 @@ class Session:
                 sys.exit("Xvfb did not start")
             number += chunk
         os.close(read_fd)
-        self.home = os.path.join(folder, "home")
-        self.runtime = os.path.join(folder, "runtime")
-        os.mkdir(self.home)
-        os.mkdir(self.runtime, 0o700)
         # No bus socket in the runtime folder: without the address in the
         # environment the programs find no bus.
-        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home,
-                    "DISPLAY": ":" + number.decode().strip(), "XDG_RUNTIME_DIR": self.runtime,
-                    "LC_ALL": "pl_PL.UTF-8", "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"}
+        self.sandbox = os.path.join(folder, "sandbox")
+        os.mkdir(self.sandbox)
+        self.env = dict(sandbox_env(self.sandbox), PATH=os.environ.get("PATH", "/usr/bin:/bin"))
+        self.home = self.env["HOME"]
+        self.env.update({"DISPLAY": ":" + number.decode().strip(), "LC_ALL": "pl_PL.UTF-8",
+                         "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(wm)
@@ -142,6 +144,17 @@ class Session:
                 except subprocess.TimeoutExpired:
                     proc.kill()
                     proc.wait()
+
+    def written(self):
+        """What is in the programs' home and per-user folders (not in the
+        runtime folder, which holds the session's own sockets)."""
+        found = set()
+        for top, folders, files in os.walk(self.sandbox):
+            if top == self.sandbox:
+                folders.remove("runtime")
+            found.update(os.path.relpath(os.path.join(top, name), self.sandbox)
+                         for name in folders + files)
+        return found
 
     def x(self, command):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
@@ -314,7 +327,7 @@ def check_hand_over(session, pictures):
 
 def check_methods(session, window, pictures):
     touched = os.path.join(session.folder, "touched")
-    before = set(os.listdir(session.home))
+    before = session.written()
     # Calls refused with an error, and hostile queries that only bring the
     # window forward: the window keeps showing "2,5 cal na cm".
     refused = [
@@ -371,7 +384,7 @@ def check_methods(session, window, pictures):
         fail("method calls: windows %r" % session.windows())
     if os.path.exists(touched):
         fail("a command in a query was run")
-    written = set(os.listdir(session.home)) - before
+    written = session.written() - before
     if written:
         fail("files were written: %r" % sorted(written))
     print("org.freedesktop.Application: good calls convert, bad ones are errors, hostile "

@@ -15,26 +15,11 @@
 # window of its own and ends with exit code 0; the first passes on the
 # launcher's activation token where the compositor offers xdg-activation.
 #   wayland_e2e.sh <welmiar> <wayland_window> <app id>
-set -euo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
 program=$1
 driver=$2
 app_id=$3
-work=$(mktemp -d)
-chmod 700 "$work"
-weston_pid=
-app_pid=
-bus_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "wayland_e2e: $*" >&2
-  exit 1
-}
 
 # start_weston SOCKET [WESTON OPTION...]: a headless compositor on SOCKET in
 # the runtime directory, its log in SOCKET.log there.

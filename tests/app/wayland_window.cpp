@@ -6,9 +6,9 @@
 // left on the window colour, be fixed at 620 x 220 again in the normal
 // state, and end with exit code 0 when the compositor closes it.  Prints one
 // line per failed check and exits with 1 then.  Run by wayland_e2e.sh.
-//   welmiar_wayland_window              asks for maximised, full screen and
+//   wayland_window              asks for maximised, full screen and
 //                                       back itself, as a title bar would
-//   welmiar_wayland_window --held       the compositor holds every window
+//   wayland_window --held       the compositor holds every window
 //                                       full screen (weston's kiosk shell)
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,24 +5,12 @@
 # window (title "Welmiar", client area 620 x 220), saves a screenshot, closes
 # the window as a window manager's close button would and expects exit code 0.
 #   window_e2e.sh <welmiar> <x11-close-helper> <screenshot-dir>
-set -euo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
 program=$1
 close_helper=$2
 shots=$3
 mkdir -p "$shots"
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "window_e2e: $*" >&2
-  exit 1
-}
 
 # shellcheck source=xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
@@ -51,16 +39,9 @@ import -window "$window" "$shots/e2e-window.png"
 echo "window_e2e: screenshots $shots/e2e-desktop.png $shots/e2e-window.png"
 
 "$close_helper" "$window" || fail "could not send the close request"
-status=
-for _ in $(seq 100); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    wait "$app_pid" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
-app_pid_done=$app_pid
+wait_ended "$app_pid" 100
+status=$ended_status
+[ -n "$status" ] || fail "program still running 10 s after the close request"
 app_pid=
-[ -n "$status" ] || { app_pid=$app_pid_done; fail "program still running 10 s after the close request"; }
 [ "$status" = 0 ] || fail "program ended with exit code $status: $(cat "$work/app.log")"
 echo "window_e2e: window mapped 620x220 titled Welmiar; closed with exit code 0"

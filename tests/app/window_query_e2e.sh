@@ -14,37 +14,19 @@
 #     print what the plain start prints;
 #   - nothing is written into the folder, and no command in an argument runs.
 #   window_query_e2e.sh <welmiar> <x11-close-helper>
-set -euo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
 program=$1
 close_helper=$2
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "window_query_e2e: $*" >&2
-  exit 1
-}
 
 # shellcheck source=xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-# The program's folder, home and working folder in one; nothing else may
-# appear in it.
+# The program's home, per-user folders and working folder; nothing may
+# appear in them but what the session's runtime folder holds.
 sandbox="$work/sandbox"
-mkdir -p "$sandbox/home"
-export HOME="$sandbox/home" TMPDIR="$sandbox/home"
-for var in XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME; do
-  export "$var=$HOME/$var"
-done
+sandbox_home "$sandbox"
 
 # start NAME [ARGUMENT...]: the program with these arguments, from the
 # folder; its window saved as NAME.png, its output as NAME.log; closed as a
@@ -65,14 +47,8 @@ start() {
   sleep 0.5  # the first picture and the result computed after it
   import -window "$window" "$work/$name.png"
   "$close_helper" "$window" || fail "$name: could not send the close request"
-  local status=
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid" && status=0 || status=$?
-      break
-    fi
-    sleep 0.1
-  done
+  wait_ended "$app_pid" 100
+  local status=$ended_status
   [ -n "$status" ] || fail "$name: still running 10 s after the close request"
   app_pid=
   [ "$status" = 0 ] || fail "$name: ended with exit code $status: $(head -c 2000 "$work/$name.log")"
@@ -105,7 +81,8 @@ for name in extra long megabyte control escape nonumber shell backquotes; do
 done
 [ ! -e "$touched" ] || fail "a command in an argument was run"
 [ -d "$HOME" ] || fail "the home folder is gone"
-written=$(cd "$sandbox" && find . -mindepth 1 ! -path ./home)
+written=$(cd "$sandbox" && find . -mindepth 1 ! -path './runtime/*' |
+  grep -vxE '\./(home|config|data|state|cache|runtime|tmp)' || true)
 [ -z "$written" ] || fail "files were written: $written"
 echo "window_query_e2e: extra and hostile arguments open the plain window, print nothing of"
 echo "window_query_e2e: their own, run nothing and write nothing; closed with exit code 0"

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -43,6 +44,9 @@ using welmiar::ConverterPageWidget;
 namespace {
 
 const QString kNbsp = QString(QChar(0x00A0));
+
+// The most entries a page's open unit list shows at once.
+constexpr int kOpenListEntries = 8;
 
 QString Utf8(const char* s) {
   return QString::fromUtf8(s);
@@ -424,7 +428,10 @@ class WindowTest : public QObject {
       for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
       QCOMPARE(entries, units);
       QVERIFY(!list->isEditable());
-      QVERIFY(list->maxVisibleItems() >= list->count());
+      // The open list shows every entry of a page of up to eight units, and
+      // eight with a scroll bar on a page with more.
+      QCOMPARE(std::min(list->count(), list->maxVisibleItems()),
+               std::min(list->count(), kOpenListEntries));
     }
     QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
     QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
@@ -601,7 +608,7 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), tabRow);  // the wheel took no focus either
     list->setFocus(Qt::OtherFocusReason);
     wheel(-120);
-    QCOMPARE(list->currentText(), Utf8("mila lądowa"));
+    QCOMPARE(list->currentText(), list->itemText(list->findText("metr") + 1));
   }
 
   // Every text on a white panel (labels, About texts, the web link) keeps a

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close, as a window manager's close button does: a
 // WM_DELETE_WINDOW client message.
-//   welmiar_x11_close <window-id>     (decimal or 0x-hex, as xdotool prints)
+//   x11_close <window-id>     (decimal or 0x-hex, as xdotool prints)
 // Exit status 0 when the message was sent.
 #include <xcb/xcb.h>
 

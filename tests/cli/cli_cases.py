@@ -7,6 +7,9 @@ import os
 import subprocess
 import sys
 
+# The pages' lines (tests/support/pages.py) for the tests that name them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
 
 def cli_path():
     if len(sys.argv) != 2:

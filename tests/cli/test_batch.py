@@ -10,12 +10,13 @@ import subprocess
 import time
 
 from cli_cases import Checker, cli_path, line_ends, run
+import pages
 
 PL = "pl_PL.UTF-8"
 MAX_LINE = 1 << 20
 NOTICE = "Proszę używać przecinka zamiast kropki :)"
-LENGTH = "Długość: cal, centymetr, decymetr, kilometr, metr, mila lądowa, milimetr, stopa"
-MASS = "Masa: gram, funt, kilogram, tona, uncja"
+LENGTH = pages.line("Długość")
+MASS = pages.line("Masa")
 
 # (input line, output line, messages for the line); the lines run as one batch.
 MIXED = [

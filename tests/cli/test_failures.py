@@ -8,26 +8,14 @@ import os
 import subprocess
 
 from cli_cases import POSIX, Checker, cli_path, run
+import pages
 
 PL = "pl_PL.UTF-8"
 C = "C"
 NOTICE = "welmiar-cli: Proszę używać przecinka zamiast kropki :)\n"
-LENGTH = "Długość: cal, centymetr, decymetr, kilometr, metr, mila lądowa, milimetr, stopa"
-MASS = "Masa: gram, funt, kilogram, tona, uncja"
-ALL_PAGES = [
-    LENGTH,
-    MASS,
-    "Energia: dżul, kilokaloria, kilowatogodzina",
-    "Moc: wat, kilokaloria na sekundę, koń mechaniczny",
-    "Czas: sekunda, minuta, godzina, doba",
-    "Prędkość: kilometr na godzinę, metr na sekundę, mila na godzinę, węzeł, mach,"
-    " prędkość światła",
-    "Powierzchnia: ar, centymetr kwadratowy, hektar, kilometr kwadratowy, metr kwadratowy,"
-    " milimetr kwadratowy",
-    "Komputerowe: bit, bajt, kilobajt, megabajt, gigabajt, kilobit, megabit",
-    "Ciśnienie: atmosfera, bar, hektopascal, pascal, kilopascal, milimetry słupa rtęci",
-    "Objętość: centymetr sześcienny, decymetr sześcienny, galon, litr, metr sześcienny, mililitr",
-]
+LENGTH = pages.line("Długość")
+MASS = pages.line("Masa")
+ALL_PAGES = pages.LINES
 
 # (locale, arguments, standard error); exit status 1, nothing on standard output.
 CONVERSION_FAILURES = [

@@ -15,8 +15,9 @@ import sys
 import tempfile
 
 from cli_cases import Checker, cli_path
+import pages
 
-LENGTH = "  Długość: cal, centymetr, decymetr, kilometr, metr, mila lądowa, milimetr, stopa\n"
+LENGTH = "  %s\n" % pages.line("Długość")
 USAGE_PL = ("Użycie: welmiar-cli [--] WARTOŚĆ Z NA\n"
             "  lub:  welmiar-cli 'WARTOŚĆ Z [na] NA'\n"
             "  lub:  welmiar-cli --batch\n"
@@ -95,7 +96,7 @@ def main():
             (["1e308", "km", "mm"], b"", 1, "", "welmiar-cli: Przepełnienie zmiennoprzecinkowe\n"),
             (["1", "m", "kg"], b"", 2, "",
              "welmiar-cli: „m” (metr) i „kg” (kilogram) mierzą różne wielkości: Długość i Masa\n"
-             + LENGTH + "  Masa: gram, funt, kilogram, tona, uncja\n"),
+             + LENGTH + "  %s\n" % pages.line("Masa")),
             (["1 milim cm"], b"", 2, "", "welmiar-cli: nazwa „milim” jest niejednoznaczna: "),
             # The value is read with the Polish separator, and said so in Polish.
             (["2.5 cal na cm"], b"", 0, "6,35\n", "welmiar-cli: „2.5” odczytano jako „2,5”\n"),

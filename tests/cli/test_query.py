@@ -5,12 +5,13 @@
 case, Polish letters, a unique beginning) and the one-argument query."""
 
 from cli_cases import Checker, cli_path, run
+import pages
 from test_failures import LENGTH
 
 PL = "pl_PL.UTF-8"
 C = "C"
-TIME = "Czas: sekunda, minuta, godzina, doba"
-PRESSURE = "Ciśnienie: atmosfera, bar, hektopascal, pascal, kilopascal, milimetry słupa rtęci"
+TIME = pages.line("Czas")
+PRESSURE = pages.line("Ciśnienie")
 MILIM = ("'milim' is ambiguous: milimetr (Długość), milimetr kwadratowy (Powierzchnia),"
          " milimetry słupa rtęci (Ciśnienie)")
 

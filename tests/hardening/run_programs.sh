@@ -11,31 +11,16 @@
 # WRAPPER runs in front of the program (e.g. valgrind with its options); its
 # exit status counts.  The window runs on a virtual X display of its own and
 # is closed as a window manager closes it (WM_DELETE_WINDOW).
-set -uo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+# The checks below read the programs' exit statuses themselves.
+set +e
 
 mode=$1
 shift
-root=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-sandbox=$root/sandbox
-mkdir -p "$sandbox"/{home,config,data,cache,state,runtime,tmp} "$root/work"
-chmod 700 "$sandbox/runtime"
-export HOME=$sandbox/home XDG_CONFIG_HOME=$sandbox/config XDG_DATA_HOME=$sandbox/data \
-  XDG_CACHE_HOME=$sandbox/cache XDG_STATE_HOME=$sandbox/state \
-  XDG_RUNTIME_DIR=$sandbox/runtime TMPDIR=$sandbox/tmp
+root=$work
+sandbox_home "$root/sandbox"
+mkdir "$root/work"
 { export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8; } 2>/dev/null
 cd "$root/work"
 
@@ -77,12 +62,10 @@ run_cli() {
 run_window() {
   local app=$1 closer=$2
   shift 2
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local display
-  read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
-  export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+  # shellcheck source=../app/xvfb.sh
+  source "$(dirname "$0")/../app/xvfb.sh"
+  start_xvfb "$root"
+  export QT_QPA_PLATFORM=xcb
   local started=$SECONDS
   "$@" "$app" >"$root/app.log" 2>&1 &
   app_pid=$!
@@ -101,14 +84,9 @@ run_window() {
   sleep 1
   [ -n "${HARDENING_SCREENSHOT:-}" ] && import -window root "$HARDENING_SCREENSHOT"
   "$closer" "$win" || fail "could not ask the window to close"
-  local waited=0
-  while kill -0 "$app_pid" 2>/dev/null && [ $waited -lt 600 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
-  wait "$app_pid"
-  local status=$?
+  wait_ended "$app_pid" 600
+  local status=$ended_status
+  [ -n "$status" ] || fail "the program did not end after its window was closed"
   app_pid=
   echo "window program ended with $status after $((SECONDS - started)) s"
   [ "$status" -eq 0 ] || { cat "$root/app.log" >&2; fail "exit status $status"; }

@@ -20,6 +20,9 @@ import time
 
 from gi.repository import Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sandbox import sandbox_env  # noqa: E402
+
 SEARCH, CLI, BUS_NAME, GNOME_PATH, KRUNNER_PATH = sys.argv[1:6]
 KLIPPER_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "klipper_stand_in.py")
 GNOME = "org.gnome.Shell.SearchProvider2"
@@ -244,8 +247,9 @@ class Bus:
 """ % (os.path.join(folder, "bus"), services))
         # The bus hands its environment to the programs it starts: Polish
         # regional settings for the service.
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": POLISH,
-               "HOME": folder}
+        os.mkdir(os.path.join(folder, "sandbox"))
+        env = dict(sandbox_env(os.path.join(folder, "sandbox")),
+                   PATH=os.environ.get("PATH", "/usr/bin:/bin"), LC_ALL=POLISH)
         self.daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
                                         "--print-address"], stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, env=env, text=True)
