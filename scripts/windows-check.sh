@@ -256,8 +256,13 @@ for setting in pl_PL.UTF-8:, C:.; do
   python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
   status_native=0
   # The Windows build speaks English (it has no message catalogue), so the
-  # native one is asked for English too; the separators stay Polish.
-  LANGUAGE=en LC_ALL=$locale "$native_cli" --batch <"$input" >"$dir/batch-$locale.native.out" \
+  # native one is kept from its catalogue too: with no glibc locales to be
+  # found, gettext stays English, while the separators, which Qt takes from
+  # LC_ALL alone, stay Polish.  (LANGUAGE=en would not do: it changes which
+  # group separators Qt's system locale reads.)
+  mkdir -p "$dir/no-locales"
+  LOCPATH="$dir/no-locales" LC_ALL=$locale "$native_cli" --batch <"$input" \
+    >"$dir/batch-$locale.native.out" \
     2>"$dir/batch-$locale.native.err" || status_native=$?
   status_windows=0
   start=$(date +%s)
