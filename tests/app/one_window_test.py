@@ -88,6 +88,13 @@ class Session:
         self.sandbox = os.path.join(folder, "sandbox")
         os.mkdir(self.sandbox)
         self.env = dict(sandbox_env(self.sandbox), PATH=os.environ.get("PATH", "/usr/bin:/bin"))
+        # The sanitizer build's settings (its suppressions of the libraries'
+        # own leaks) go to the programs too, without the list of suppressions
+        # used, since a start must print nothing.
+        self.env.update({k: v for k, v in os.environ.items()
+                         if k in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")})
+        if "LSAN_OPTIONS" in self.env:
+            self.env["LSAN_OPTIONS"] += ":print_suppressions=0"
         self.home = self.env["HOME"]
         self.env.update({"DISPLAY": ":" + number.decode().strip(), "LC_ALL": "pl_PL.UTF-8",
                          "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
