@@ -37,7 +37,7 @@ import time
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sandbox import sandbox_env  # noqa: E402
+from sandbox import sandbox_env, write_bus_config  # noqa: E402
 
 WELMIAR, SEARCH, X11_CLOSE, APP_ID, APP_PATH, SEARCH_BUS_NAME, GNOME_PATH = sys.argv[1:8]
 APPLICATION = "org.freedesktop.Application"
@@ -112,21 +112,7 @@ class Session:
         with open(os.path.join(services, SEARCH_BUS_NAME + ".service"), "w") as f:
             f.write("[D-BUS Service]\nName=%s\nExec=%s --idle-timeout 60000\n"
                     % (SEARCH_BUS_NAME, SEARCH))
-        config = os.path.join(folder, "bus.conf")
-        with open(config, "w") as f:
-            f.write("""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%s</listen>
-  <servicedir>%s</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""" % (os.path.join(folder, "bus"), services))
+        config = write_bus_config(folder, services)
         # The bus hands its environment to the programs it starts.
         daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
                                    "--print-address"], stdout=subprocess.PIPE,

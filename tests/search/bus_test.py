@@ -21,7 +21,7 @@ import time
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sandbox import sandbox_env  # noqa: E402
+from sandbox import sandbox_env, write_bus_config  # noqa: E402
 
 SEARCH, CLI, BUS_NAME, GNOME_PATH, KRUNNER_PATH = sys.argv[1:6]
 KLIPPER_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "klipper_stand_in.py")
@@ -230,21 +230,7 @@ class Bus:
         with open(os.path.join(services, BUS_NAME + ".service"), "w") as f:
             f.write("[D-BUS Service]\nName=%s\nExec=%s --idle-timeout %d --window %s\n"
                     % (BUS_NAME, SEARCH, IDLE_MS, window))
-        config = os.path.join(folder, "bus.conf")
-        with open(config, "w") as f:
-            f.write("""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%s</listen>
-  <servicedir>%s</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""" % (os.path.join(folder, "bus"), services))
+        config = write_bus_config(folder, services)
         # The bus hands its environment to the programs it starts: Polish
         # regional settings for the service.
         os.mkdir(os.path.join(folder, "sandbox"))

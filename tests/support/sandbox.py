@@ -20,3 +20,28 @@ def sandbox_env(folder):
         os.mkdir(path, 0o700)
         env[variable] = path
     return env
+
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%s</listen>
+  <servicedir>%s</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def write_bus_config(folder, services):
+    """Writes the configuration of a private session bus listening on
+    `folder`/bus and starting the services of the folder `services`; returns
+    its path, for dbus-daemon --config-file."""
+    config = os.path.join(folder, "bus.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG % (os.path.join(folder, "bus"), services))
+    return config
