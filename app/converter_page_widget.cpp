@@ -43,7 +43,7 @@ QComboBox* AddList(QWidget* panel, const PageDescription& page, const char* name
   auto* list = new UnitDropDown(panel);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(left, 24, 145, 21);
-  for (const char* unit : page.units) list->addItem(QString::fromUtf8(unit));
+  for (const char* unit : page.entries()) list->addItem(QString::fromUtf8(unit));
   list->setMaxVisibleItems(8);
   list->setCurrentIndex(start);
   list->setAccessibleName(label->text());
@@ -126,7 +126,7 @@ ConversionReport ConverterPageWidget::convert() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{m_converting};
-  return Convert(*this, m_description.table);
+  return Convert(*this, m_description.table());
 }
 
 std::string ConverterPageWidget::firstUnitText() const {

@@ -146,7 +146,7 @@ void TMainForm::createPages() {
   const auto descriptions = welmiar::ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
     auto* page = new welmiar::ConverterPageWidget(descriptions[i], m_pages);
-    m_pages->addTab(page, QString::fromUtf8(descriptions[i].caption));
+    m_pages->addTab(page, QString::fromUtf8(descriptions[i].caption()));
     m_converterPages[i] = page;
   }
   m_pages->setCurrentIndex(0);

@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
 
   const auto pages = welmiar::ConverterPages();
   for (const auto& page : pages) {
-    for (const char* unit : page.units) {
+    for (const char* unit : page.entries()) {
       if (!kUnitsNames.contains(unit)) {
         std::fprintf(stderr, "welmiar_batch_lines: no GNU units name for '%s'\n", unit);
         return 2;
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
   std::string line;
   for (long long n = 0; n < count; ++n) {
     const auto& page = pages[r.below(static_cast<unsigned>(pages.size()))];
-    const unsigned size = static_cast<unsigned>(page.units.size());
+    const unsigned size = static_cast<unsigned>(page.entries().size());
     const unsigned a = r.below(size);
     unsigned b = r.below(size);
     if (r.below(100) < 5) b = a;
@@ -238,14 +238,14 @@ int main(int argc, char** argv) {
 
     line = value;
     line += '\t';
-    line += page.units[a];
+    line += page.entries()[a];
     line += '\t';
-    line += page.units[b];
+    line += page.entries()[b];
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
     if (units) {
-      std::fprintf(units, "%s %s\n%s\n", unitsValue(value).c_str(), kUnitsNames.at(page.units[a]),
-                   kUnitsNames.at(page.units[b]));
+      std::fprintf(units, "%s %s\n%s\n", unitsValue(value).c_str(), kUnitsNames.at(page.entries()[a]),
+                   kUnitsNames.at(page.entries()[b]));
     }
   }
   if (std::fflush(stdout) != 0 || (units && std::fclose(units) != 0)) {

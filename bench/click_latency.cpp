@@ -70,9 +70,9 @@ int main(int argc, char* argv[]) {
   form.pages()->setCurrentIndex(1);
   const welmiar::PageDescription& desc = page->description();
   const auto index = [&](const char* unit) {
-    return static_cast<int>(std::find_if(desc.units.begin(), desc.units.end(),
+    return static_cast<int>(std::find_if(desc.entries().begin(), desc.entries().end(),
                                          [&](const char* u) { return std::string(u) == unit; }) -
-                            desc.units.begin());
+                            desc.entries().begin());
   };
   page->firstList()->setCurrentIndex(index("metr"));
   page->secondList()->setCurrentIndex(index("cal"));
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   std::vector<QString> expected;
   for (const char* in : kInputs) {
     welmiar::query::ListPage memory(desc, index("metr"), index("cal"), in);
-    welmiar::Convert(memory, desc.table);
+    welmiar::Convert(memory, desc.table());
     expected.push_back(QString::fromStdString(memory.result()));
   }
 

@@ -62,20 +62,20 @@ const PageDescription& lengthPage() {
 }
 
 int indexOf(const PageDescription& page, const char* unit) {
-  const auto it = std::find_if(page.units.begin(), page.units.end(),
+  const auto it = std::find_if(page.entries().begin(), page.entries().end(),
                                [&](const char* u) { return std::string(u) == unit; });
-  if (it == page.units.end()) {
-    std::fprintf(stderr, "engine_bench: no unit '%s' on page %s\n", unit, page.caption);
+  if (it == page.entries().end()) {
+    std::fprintf(stderr, "engine_bench: no unit '%s' on page %s\n", unit, page.caption());
     std::exit(2);
   }
-  return static_cast<int>(it - page.units.begin());
+  return static_cast<int>(it - page.entries().begin());
 }
 
 const ConversionRow& rowFor(const PageDescription& page, const char* from, const char* to) {
-  for (const ConversionRow& row : page.table) {
+  for (const ConversionRow& row : page.table()) {
     if (row.source == from && row.target == to) return row;
   }
-  std::fprintf(stderr, "engine_bench: no row %s -> %s on page %s\n", from, to, page.caption);
+  std::fprintf(stderr, "engine_bench: no row %s -> %s on page %s\n", from, to, page.caption());
   std::exit(2);
 }
 
@@ -125,7 +125,7 @@ void convert(benchmark::State& state, const Input& in) {
   const PageDescription& page = lengthPage();
   Page memory(page, indexOf(page, kFrom), indexOf(page, kTo), in.comma);
   for (auto _ : state) {
-    welmiar::Convert(memory, page.table);
+    welmiar::Convert(memory, page.table());
     benchmark::DoNotOptimize(memory.result().data());
   }
   if (memory.result().empty()) state.SkipWithError("the conversion gave no result");
@@ -145,7 +145,7 @@ void convertSameUnit(benchmark::State& state, const Input& in, bool qtReader) {
   const int metr = indexOf(page, kFrom);
   welmiar::query::ListPage memory(page, metr, metr, in.comma);
   for (auto _ : state) {
-    welmiar::Convert(memory, page.table);
+    welmiar::Convert(memory, page.table());
     benchmark::DoNotOptimize(memory.result().data());
   }
   if (memory.result().empty()) state.SkipWithError("the conversion gave no result");
@@ -186,10 +186,10 @@ void convertEveryPair(benchmark::State& state) {
   };
   std::vector<Case> cases;
   for (const PageDescription& page : welmiar::ConverterPages()) {
-    const int n = static_cast<int>(page.units.size());
+    const int n = static_cast<int>(page.entries().size());
     for (int a = 0; a < n; ++a) {
       for (int b = 0; b < n; ++b) {
-        if (a != b) cases.push_back({welmiar::query::ListPage(page, a, b, "2,5"), page.table});
+        if (a != b) cases.push_back({welmiar::query::ListPage(page, a, b, "2,5"), page.table()});
       }
     }
   }

@@ -160,10 +160,10 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
 }  // namespace
 
 std::string PageUnitsLine(const PageDescription& page) {
-  std::string line = page.caption;
+  std::string line = page.caption();
   line += ':';
   const char* separator = " ";
-  for (const char* unit : page.units) {
+  for (const char* unit : page.entries()) {
     line += separator;
     line += unit;
     separator = ", ";

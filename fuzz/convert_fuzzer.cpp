@@ -60,7 +60,7 @@ int Position(std::uint8_t byte, int units) {
 bool ExpectedTableResult(const PageDescription& page, const ListPage& memory, std::string& out) {
   const int first = memory.firstUnitIndex();
   const int second = memory.secondUnitIndex();
-  for (const ConversionRow& row : page.table) {
+  for (const ConversionRow& row : page.table()) {
     if (memory.findInFirstUnits(row.source) != first) continue;
     if (memory.findInSecondUnits(row.target) != second) continue;
     // No number, a number beyond the double range (EOverflow from the
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 4) return 0;
   const auto pages = ConverterPages();
   const PageDescription& page = pages[data[0] % pages.size()];
-  const int n = static_cast<int>(page.units.size());
+  const int n = static_cast<int>(page.entries().size());
   const Separators sep = data[3] & 1 ? Separators{U'.', U','} : Separators{U',', U'\u00A0'};
   SetSeparators(sep);
   SetLocaleReader(nullptr);
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ConversionReport report;
   try {
-    report = Convert(memory, page.table);
+    report = Convert(memory, page.table());
   } catch (...) {
     Fail("the procedure let an error out", input);
   }

@@ -50,7 +50,7 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
   ListPage& page = m_pages[c.units.page];
   c.page = &page.description();
   page.prepare(c.units.first, c.units.second, value);
-  ConversionReport report = Convert(page, c.page->table);
+  ConversionReport report = Convert(page, c.page->table());
   // Where the full stop is the decimal separator, asking for a comma would be
   // advice that the reading refuses.
   c.commaNotice = page.commaNotices() > 0 && CurrentSeparators().decimal != U'.';
@@ -64,7 +64,7 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
   } else {
     c.status = Conversion::Status::NoRow;
     c.message = Format(Tr("no conversion from '%s' to '%s' on the page %s"),
-                       {page.firstUnitText(), page.secondUnitText(), c.page->caption});
+                       {page.firstUnitText(), page.secondUnitText(), c.page->caption()});
   }
   return c;
 }

@@ -61,10 +61,10 @@ class ListPage : public ConversionPage {
   int firstUnitIndex() const override { return m_first; }
   int secondUnitIndex() const override { return m_second; }
   int findInFirstUnits(std::string_view name) const override {
-    return FindStringExact(m_page->units, name);
+    return FindStringExact(m_page->entries(), name);
   }
   int findInSecondUnits(std::string_view name) const override {
-    return FindStringExact(m_page->units, name);
+    return FindStringExact(m_page->entries(), name);
   }
   std::string inputText() const override { return m_input; }
   void setResultText(const std::string& text) override {
@@ -75,7 +75,7 @@ class ListPage : public ConversionPage {
 
  private:
   std::string entry(int i) const {
-    return i >= 0 && i < static_cast<int>(m_page->units.size()) ? m_page->units[i] : std::string();
+    return i >= 0 && i < static_cast<int>(m_page->entries().size()) ? m_page->entries()[i] : std::string();
   }
 
   const PageDescription* m_page;

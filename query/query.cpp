@@ -378,11 +378,11 @@ PairMatch KeptFailure(UnitsRead& units, const UnitNames& names) {
 // "cal -> centymetr (Długość)"
 std::string PairText(const PairMatch& pair, const UnitNames& names) {
   const PageDescription& page = names.pages()[pair.page];
-  std::string text = page.units[pair.first];
+  std::string text = page.entries()[pair.first];
   text += " -> ";
-  text += page.units[pair.second];
+  text += page.entries()[pair.second];
   text += " (";
-  text += page.caption;
+  text += page.caption();
   text += ')';
   return text;
 }

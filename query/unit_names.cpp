@@ -160,8 +160,8 @@ std::string FoldName(std::string_view name) {
 
 UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
   for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
-    for (int i = 0; i < static_cast<int>(pages[p].units.size()); ++i) {
-      const std::string name = pages[p].units[i];
+    for (int i = 0; i < static_cast<int>(pages[p].entries().size()); ++i) {
+      const std::string name = pages[p].entries()[i];
       // A list that repeats a name is searched from the top.
       if (const Candidates* seen = find(m_exact, name)) {
         if (std::any_of(seen->units.begin(), seen->units.end(),
@@ -223,7 +223,7 @@ const UnitNames::Candidates* UnitNames::find(const NameMap& map, std::string_vie
 }
 
 const char* UnitNames::entry(UnitRef ref) const {
-  return m_pages[ref.page].units[ref.index];
+  return m_pages[ref.page].entries()[ref.index];
 }
 
 NameMatch UnitNames::resolve(std::string_view name) const {
@@ -302,7 +302,7 @@ std::string UnitNames::ambiguity(std::string_view name, std::span<const UnitRef>
     list += separator;
     list += entry(r);
     list += " (";
-    list += m_pages[r.page].caption;
+    list += m_pages[r.page].caption();
     list += ')';
     separator = ", ";
   }
@@ -407,8 +407,8 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, boo
   pair.status = PairMatch::Status::DifferentQuantities;
   pair.problem = Format(Tr("%s and %s measure different quantities: %s and %s"),
                         {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
-                         m_pages[a.units.front().page].caption,
-                         m_pages[b.units.front().page].caption});
+                         m_pages[a.units.front().page].caption(),
+                         m_pages[b.units.front().page].caption()});
   AddPages(pair.pagesToShow, a.units);
   AddPages(pair.pagesToShow, b.units);
   return pair;

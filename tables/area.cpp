@@ -34,7 +34,6 @@ constexpr Unit kAreaUnits[] = {
      "mm kw."},
 };
 // clang-format on
-constexpr auto kAreaEntries = EntriesOf(kAreaUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kAreaRows[] = {
@@ -73,7 +72,6 @@ constexpr ConversionRow kAreaRows[] = {
 const Quantity kArea{
     .caption = "Powierzchnia",
     .units = kAreaUnits,
-    .entries = kAreaEntries,
     .firstStart = "ar",
     .secondStart = "ar",
     .table = kAreaRows,

@@ -39,7 +39,6 @@ constexpr Unit kDataSizeUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kDataSizeEntries = EntriesOf(kDataSizeUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kDataSizeRows[] = {
@@ -98,7 +97,6 @@ constexpr AbsentUnit kDataSizeAbsent[] = {
 const Quantity kDataSize{
     .caption = "Komputerowe",
     .units = kDataSizeUnits,
-    .entries = kDataSizeEntries,
     .firstStart = "bit",
     .secondStart = "bajt",
     .table = kDataSizeRows,

@@ -21,7 +21,6 @@ constexpr Unit kEnergyUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kEnergyEntries = EntriesOf(kEnergyUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kEnergyRows[] = {
@@ -37,7 +36,6 @@ constexpr ConversionRow kEnergyRows[] = {
 const Quantity kEnergy{
     .caption = "Energia",
     .units = kEnergyUnits,
-    .entries = kEnergyEntries,
     .firstStart = "dżul",
     .secondStart = "dżul",
     .table = kEnergyRows,

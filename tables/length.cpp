@@ -43,7 +43,6 @@ constexpr Unit kLengthUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kLengthEntries = EntriesOf(kLengthUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kLengthRows[] = {
@@ -118,7 +117,6 @@ constexpr AbsentUnit kLengthAbsent[] = {
 const Quantity kLength{
     .caption = "Długość",
     .units = kLengthUnits,
-    .entries = kLengthEntries,
     .firstStart = "metr",
     .secondStart = "metr",
     .table = kLengthRows,

@@ -32,7 +32,6 @@ constexpr Unit kMassUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kMassEntries = EntriesOf(kMassUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kMassRows[] = {
@@ -72,7 +71,6 @@ constexpr AbsentUnit kMassAbsent[] = {
 const Quantity kMass{
     .caption = "Masa",
     .units = kMassUnits,
-    .entries = kMassEntries,
     .firstStart = "gram",
     .secondStart = "gram",
     .table = kMassRows,

@@ -32,13 +32,8 @@ std::vector<std::string_view> PolishNames(const Unit& unit) {
 }
 
 PageDescription DescribePage(const Quantity& quantity, const PageControls& controls) {
-  return {controls,
-          &quantity,
-          quantity.caption,
-          quantity.entries,
-          FindStringExact(quantity.entries, quantity.firstStart),
-          FindStringExact(quantity.entries, quantity.secondStart),
-          quantity.table};
+  return {controls, &quantity, FindStringExact(quantity.entries(), quantity.firstStart),
+          FindStringExact(quantity.entries(), quantity.secondStart)};
 }
 
 std::span<const PageDescription> ConverterPages() {

@@ -5,8 +5,8 @@
 // it, and every name a unit goes by.
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,9 +14,6 @@
 #include "engine/conversion.h"
 
 namespace welmiar {
-
-// The entries of a page's unit lists, in order (UTF-8).
-using UnitList = std::span<const char* const>;
 
 // The Polish forms of a unit's name: the four a sentence about an amount
 // needs ("1 metr", "2 metry", "5 metrów", "2,5 metra"), and the two a typed
@@ -68,27 +65,20 @@ std::vector<std::string_view> OtherNames(const Unit& unit);
 // "mila|mil" -> {"mila", "mil"}.
 std::vector<std::string_view> PolishNames(const Unit& unit);
 
-// The entries of `units` in the same order, worked out when compiling, so
-// that a quantity writes each entry once.
-template <std::size_t N>
-constexpr std::array<const char*, N> EntriesOf(const Unit (&units)[N]) {
-  std::array<const char*, N> entries{};
-  for (std::size_t i = 0; i < N; ++i) entries[i] = units[i].entry;
-  return entries;
-}
-
 // One quantity, one file each (tables/<quantity>.cpp): all there is to know
 // about its units.
 struct Quantity {
   const char* caption;          // the page's tab caption, e.g. "Długość"
   std::span<const Unit> units;  // in list order
-  UnitList entries;             // the units' entries, in list order
   // The entries the two lists show at start, by name.
   const char* firstStart;
   const char* secondStart;
   ConversionTable table;
   // Names of units of this quantity that no page has (see AbsentUnit).
   std::span<const AbsentUnit> absentUnits = {};
+
+  // The entries of both lists, in order: each unit's entry.
+  auto entries() const { return std::views::transform(units, &Unit::entry); }
 };
 
 extern const Quantity kLength;
@@ -121,15 +111,15 @@ struct PageControls {
   const char* resultLabel;
 };
 
-// One converter page: its controls and a quantity, with the quantity's
-// facts in the form the window and the procedure use them.
+// One converter page: its controls and the quantity it converts.
 struct PageDescription : PageControls {
   const Quantity* quantity;
-  const char* caption;  // the quantity's caption
-  UnitList units;       // entries of both lists, in order
-  int firstStart;       // positions of the entries selected at start
+  int firstStart;  // positions of the entries selected at start
   int secondStart;
-  ConversionTable table;
+
+  const char* caption() const { return quantity->caption; }
+  auto entries() const { return quantity->entries(); }
+  const ConversionTable& table() const { return quantity->table; }
 };
 
 // The page of `quantity` with the controls `controls`.  A start selection

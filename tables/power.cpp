@@ -22,7 +22,6 @@ constexpr Unit kPowerUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kPowerEntries = EntriesOf(kPowerUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPowerRows[] = {
@@ -38,7 +37,6 @@ constexpr ConversionRow kPowerRows[] = {
 const Quantity kPower{
     .caption = "Moc",
     .units = kPowerUnits,
-    .entries = kPowerEntries,
     .firstStart = "wat",
     .secondStart = "wat",
     .table = kPowerRows,

@@ -35,7 +35,6 @@ constexpr Unit kPressureUnits[] = {
      "mm Hg"},
 };
 // clang-format on
-constexpr auto kPressureEntries = EntriesOf(kPressureUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPressureRows[] = {
@@ -82,7 +81,6 @@ constexpr AbsentUnit kPressureAbsent[] = {
 const Quantity kPressure{
     .caption = "Ciśnienie",
     .units = kPressureUnits,
-    .entries = kPressureEntries,
     .firstStart = "pascal",
     .secondStart = "pascal",
     .table = kPressureRows,

@@ -36,7 +36,6 @@ constexpr Unit kSpeedUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kSpeedEntries = EntriesOf(kSpeedUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kSpeedRows[] = {
@@ -76,7 +75,6 @@ constexpr ConversionRow kSpeedRows[] = {
 const Quantity kSpeed{
     .caption = "Prędkość",
     .units = kSpeedUnits,
-    .entries = kSpeedEntries,
     .firstStart = "kilometr na godzinę",
     .secondStart = "kilometr na godzinę",
     .table = kSpeedRows,

@@ -26,7 +26,6 @@ constexpr Unit kTimeUnits[] = {
      "dzień|dni|dnia|dniach"},
 };
 // clang-format on
-constexpr auto kTimeEntries = EntriesOf(kTimeUnits);
 
 // In the order the conversion procedure tests the rows, one row a line.
 // clang-format off
@@ -49,7 +48,6 @@ constexpr ConversionRow kTimeRows[] = {
 const Quantity kTime{
     .caption = "Czas",
     .units = kTimeUnits,
-    .entries = kTimeEntries,
     .firstStart = "sekunda",
     .secondStart = "sekunda",
     .table = kTimeRows,

@@ -33,7 +33,6 @@ constexpr Unit kVolumeUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kVolumeEntries = EntriesOf(kVolumeUnits);
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kVolumeRows[] = {
@@ -73,7 +72,6 @@ constexpr ConversionRow kVolumeRows[] = {
 const Quantity kVolume{
     .caption = "Objętość",
     .units = kVolumeUnits,
-    .entries = kVolumeEntries,
     .firstStart = "centymetr sześcienny",
     .secondStart = "centymetr sześcienny",
     .table = kVolumeRows,

@@ -322,7 +322,7 @@ struct Expectation {
 Expectation Expect(const PageDescription& d, int first, int second, const std::string& input) {
   welmiar::query::ListPage page(d, first, second, input);
   Expectation e;
-  const welmiar::ConversionReport report = welmiar::Convert(page, d.table);
+  const welmiar::ConversionReport report = welmiar::Convert(page, d.table());
   if (report.outcome == welmiar::ConversionReport::Outcome::SameUnitFailed) {
     e.errorBox = welmiar::ErrorBoxText(report.error);
   }
@@ -696,7 +696,7 @@ void Monkey::afterMove(const std::vector<PageState>& before, int tabBefore,
     PageState a = after[i];
     a.result = before[i].result;  // results are checked as they change
     if (!(a == before[i])) {
-      Finding(std::string("page ") + m_pages[i].description->caption +
+      Finding(std::string("page ") + m_pages[i].description->caption() +
               " changed while it was not shown: input " + Printable(before[i].input) + " -> " +
               Printable(after[i].input) + ", lists " + std::to_string(before[i].first) + "/" +
               std::to_string(before[i].second) + " -> " + std::to_string(after[i].first) + "/" +
@@ -710,14 +710,14 @@ void Monkey::askCommandLine() {
   for (const Sample& s : m_samples) {
     const PageDescription& d = *m_pages[s.page].description;
     QProcess cli;
-    cli.start(m_cli, {QStringLiteral("--"), Utf8(s.input), Utf8(d.units[s.first]),
-                      Utf8(d.units[s.second])});
+    cli.start(m_cli, {QStringLiteral("--"), Utf8(s.input), Utf8(d.entries()[s.first]),
+                      Utf8(d.entries()[s.second])});
     if (!cli.waitForFinished(60000)) {
       Finding("welmiar-cli did not finish: " + cli.errorString().toStdString());
     }
     const QByteArray out = cli.readAllStandardOutput();
-    const std::string what = "welmiar-cli on " + Printable(Utf8(s.input)) + " " + d.units[s.first] +
-                             " -> " + d.units[s.second];
+    const std::string what = "welmiar-cli on " + Printable(Utf8(s.input)) + " " + d.entries()[s.first] +
+                             " -> " + d.entries()[s.second];
     if (cli.exitStatus() != QProcess::NormalExit) Finding(what + " crashed");
     if (s.result) {
       if (cli.exitCode() != 0 || out != QByteArray::fromStdString(*s.result + "\n")) {

@@ -39,7 +39,6 @@ constexpr Unit kOldUnits[] = {
      ""},
 };
 // clang-format on
-constexpr auto kOldEntries = EntriesOf(kOldUnits);
 
 constexpr ConversionRow kOldRows[] = {
     {"sążeń", "łokieć", Op::Multiply, 3},
@@ -51,7 +50,6 @@ constexpr ConversionRow kOldRows[] = {
 const Quantity kOldMeasures{
     .caption = "Miary dawne",
     .units = kOldUnits,
-    .entries = kOldEntries,
     .firstStart = "sążeń",
     .secondStart = "łokieć",
     .table = kOldRows,
@@ -128,7 +126,7 @@ class OneQuantityFileTest : public QObject {
     QVERIFY(page.build());
     for (QComboBox* list : {page.firstList(), page.secondList()}) {
       QCOMPARE(list->count(), 3);
-      for (int i = 0; i < 3; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kOldEntries[i]));
+      for (int i = 0; i < 3; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kOldUnits[i].entry));
     }
     QCOMPARE(page.firstList()->currentText(), QStringLiteral("sążeń"));
     QCOMPARE(page.secondList()->currentText(), QStringLiteral("łokieć"));

@@ -374,7 +374,7 @@ class WindowTest : public QObject {
     QTest::addColumn<int>("index");
     const auto descriptions = welmiar::ConverterPages();
     for (int i = 0; i < static_cast<int>(descriptions.size()); ++i) {
-      QTest::newRow(descriptions[i].caption) << i;
+      QTest::newRow(descriptions[i].caption()) << i;
     }
   }
   void converterPageAtStart() {
@@ -422,7 +422,7 @@ class WindowTest : public QObject {
     }
 
     QStringList units;
-    for (const char* u : d.units) units << Utf8(u);
+    for (const char* u : d.entries()) units << Utf8(u);
     for (QComboBox* list : {p->firstList(), p->secondList()}) {
       QStringList entries;
       for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
@@ -829,7 +829,7 @@ class WindowTest : public QObject {
     };
     for (const Case& c : cases) {
       const QByteArray name =
-          QByteArray(welmiar::ConverterPages()[c.index].caption) + " " + c.from + " to " + c.to;
+          QByteArray(welmiar::ConverterPages()[c.index].caption()) + " " + c.from + " to " + c.to;
       for (bool byEnter : {false, true}) {
         QTest::newRow((name + (byEnter ? " by Enter" : " by click")).constData())
             << c.index << Utf8(c.input) << Utf8(c.from) << Utf8(c.to) << Utf8(c.result) << byEnter;

@@ -209,11 +209,11 @@ class HostileInputTest : public QObject {
       page.setResult("1");
       QElapsedTimer clock;
       clock.start();
-      QCOMPARE(welmiar::Convert(page, length.table).outcome,
+      QCOMPARE(welmiar::Convert(page, length.table()).outcome,
                welmiar::ConversionReport::Outcome::SameUnitFailed);
       const qint64 sameUnit = clock.restart();
       page.select(kCal, kCentymetr);
-      welmiar::Convert(page, length.table);
+      welmiar::Convert(page, length.table());
       QCOMPARE(QString::fromStdString(page.result()), QStringLiteral("1"));
       qInfo("procedure on %lld bytes: same unit %lld ms, table step %lld ms",
             static_cast<long long>(page.inputText().size()), sameUnit, clock.elapsed());

@@ -34,7 +34,7 @@ TEST(AliasTables, NoAliasNamesTwoUnits) {
   for (const PageDescription& page : ConverterPages()) {
     for (const Unit& u : page.quantity->units) {
       for (const std::string_view name : NamesOf(u)) {
-        const std::string unit = std::string(page.caption) + "/" + u.entry;
+        const std::string unit = std::string(page.caption()) + "/" + u.entry;
         const auto [it, inserted] = seen.emplace(std::string(name), unit);
         EXPECT_TRUE(inserted || it->second == unit)
             << "'" << name << "' names " << it->second << " and " << unit;

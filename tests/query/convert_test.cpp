@@ -80,9 +80,9 @@ TEST(ConvertByNames, TheUnitsAndTheirPage) {
   Converter converter;
   const Conversion& got = converter.convert("1", "mi", "ft");
   ASSERT_NE(got.page, nullptr);
-  EXPECT_STREQ(got.page->caption, "Długość");
-  EXPECT_STREQ(got.page->units[got.units.first], "mila lądowa");
-  EXPECT_STREQ(got.page->units[got.units.second], "stopa");
+  EXPECT_STREQ(got.page->caption(), "Długość");
+  EXPECT_STREQ(got.page->entries()[got.units.first], "mila lądowa");
+  EXPECT_STREQ(got.page->entries()[got.units.second], "stopa");
   EXPECT_EQ(converter.convert("1", "mi", "kg").page, nullptr);
 }
 

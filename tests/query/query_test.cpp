@@ -171,9 +171,9 @@ TEST_P(QueryPairs, ComeToTheirEntries) {
   const Query q = ReadQuery(c.query, kPolish);
   ASSERT_EQ(q.status, Query::Status::Ok) << q.pair.problem;
   const PageDescription& page = ConverterPages()[q.pair.page];
-  EXPECT_STREQ(page.caption, c.caption);
-  EXPECT_STREQ(page.units[q.pair.first], c.from);
-  EXPECT_STREQ(page.units[q.pair.second], c.to);
+  EXPECT_STREQ(page.caption(), c.caption);
+  EXPECT_STREQ(page.entries()[q.pair.first], c.from);
+  EXPECT_STREQ(page.entries()[q.pair.second], c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QueryPairs, ::testing::ValuesIn(kPairs),
@@ -381,7 +381,7 @@ TEST_F(PolishSettings, FailuresOfTheProcedureGiveNoAnswer) {
 // the answer equals the conversion procedure run on the exact entries.
 TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
   for (const PageDescription& page : ConverterPages()) {
-    const std::vector<std::string> units(page.units.begin(), page.units.end());
+    const std::vector<std::string> units(page.entries().begin(), page.entries().end());
     for (int f = 0; f < static_cast<int>(units.size()); ++f) {
       for (int s = 0; s < static_cast<int>(units.size()); ++s) {
         for (const char* value : {"2,5", "1e-3", "32767", "x"}) {
@@ -394,7 +394,7 @@ TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
           ListPage exact(page, f, s, value);
           std::string expected;
           try {
-            Convert(exact, page.table);
+            Convert(exact, page.table());
             expected = exact.result();
           } catch (const Exception&) {
           }
@@ -543,23 +543,18 @@ constexpr Unit kPaceUnitsWithMilaNa[] = {
     {"kilometr", "km", {"kilometr", "kilometry", "kilometrów", "kilometra", "kilometrach", "kilometr"}, ""},
 };
 // clang-format on
-constexpr auto kRoadEntries = EntriesOf(kRoadUnits);
-constexpr auto kPaceEntries = EntriesOf(kPaceUnits);
 const Quantity kRoad{.caption = "Droga",
                      .units = kRoadUnits,
-                     .entries = kRoadEntries,
                      .firstStart = "kilometr",
                      .secondStart = "mila lądowa",
                      .table = {}};
 const Quantity kPace{.caption = "Tempo",
                      .units = kPaceUnits,
-                     .entries = kPaceEntries,
                      .firstStart = "kilometr",
                      .secondStart = "mila na godzinę",
                      .table = {}};
 const Quantity kPaceWithMilaNa{.caption = "Tempo",
                                .units = kPaceUnitsWithMilaNa,
-                               .entries = kPaceEntries,
                                .firstStart = "kilometr",
                                .secondStart = "mila na godzinę",
                                .table = {}};
@@ -572,8 +567,8 @@ TEST(QueryReadings, WholeNamesBeatABeginningThatSwallowsTheConnector) {
   const Query q = ReadQuery("1 mila na km", kPolish, names);
   ASSERT_EQ(q.status, Query::Status::Ok) << q.pair.problem;
   EXPECT_EQ(q.pair.page, 0);
-  EXPECT_STREQ(pages[0].units[q.pair.first], "mila lądowa");
-  EXPECT_STREQ(pages[0].units[q.pair.second], "kilometr");
+  EXPECT_STREQ(pages[0].entries()[q.pair.first], "mila lądowa");
+  EXPECT_STREQ(pages[0].entries()[q.pair.second], "kilometr");
 
   // Where "mila na" is a whole name too, both splits stand equal.
   const PageDescription equal[] = {DescribePage(kRoad, {}), DescribePage(kPaceWithMilaNa, {})};

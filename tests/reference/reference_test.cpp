@@ -186,7 +186,8 @@ TEST_F(ReferenceTest, ReadNumberGivesTheModelsDouble) {
   mismatches.finish();
 }
 
-int IndexOf(std::span<const char* const> units, const std::string& name) {
+int IndexOf(const PageDescription& page, const std::string& name) {
+  const auto units = page.entries();
   for (size_t i = 0; i < units.size(); ++i) {
     if (name == units[i]) return static_cast<int>(i);
   }
@@ -204,8 +205,8 @@ TEST_F(ReferenceTest, ConvertGivesTheModelsResultOnEveryPage) {
     const std::string input = Unescape(c.fields[5]);
     const std::string what = "sep '" + c.fields[1] + "' page " + c.fields[2] + " \"" + c.fields[3] +
                              "\" -> \"" + c.fields[4] + "\" text \"" + c.fields[5] + "\"";
-    const int from = IndexOf(desc.units, c.fields[3]);
-    const int to = IndexOf(desc.units, c.fields[4]);
+    const int from = IndexOf(desc, c.fields[3]);
+    const int to = IndexOf(desc, c.fields[4]);
     if (from < 0 || to < 0) {
       mismatches.check(c, what, c.fields[6], "unit missing from the page's list");
       continue;
@@ -214,7 +215,7 @@ TEST_F(ReferenceTest, ConvertGivesTheModelsResultOnEveryPage) {
     page.setResult(sentinel);
     std::string got;
     try {
-      Convert(page, desc.table);
+      Convert(page, desc.table());
       got = page.result() == sentinel ? "FAIL" : page.result();
     } catch (const std::exception& e) {
       got = std::string("exception: ") + e.what();

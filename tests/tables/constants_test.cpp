@@ -146,13 +146,13 @@ TEST(Constants, EveryConstantIsTheQuotientOfItsUnitSizes) {
       ownRatio = {{{"funt", "uncja"}, {"16", "1"}}, {{"uncja", "funt"}, {"1", "16"}}};
 
   for (const auto& page : ConverterPages()) {
-    SCOPED_TRACE(page.caption);
-    if (!sizes.count(page.caption)) {
+    SCOPED_TRACE(page.caption());
+    if (!sizes.count(page.caption())) {
       ADD_FAILURE() << "page without unit sizes";
       continue;
     }
-    const auto& size = sizes.at(page.caption);
-    for (const auto& row : page.table) {
+    const auto& size = sizes.at(page.caption());
+    for (const auto& row : page.table()) {
       const std::string source(row.source), target(row.target);
       SCOPED_TRACE(source + " -> " + target);
       if (!size.count(source) || !size.count(target)) {

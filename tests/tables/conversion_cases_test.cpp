@@ -21,7 +21,7 @@ namespace {
 
 const PageDescription* FindPage(const std::string& caption) {
   for (const auto& page : ConverterPages()) {
-    if (caption == page.caption) return &page;
+    if (caption == page.caption()) return &page;
   }
   return nullptr;
 }
@@ -292,7 +292,7 @@ TEST_P(PageConversions, ShowExactly) {
     page.select(first, second);
     page.setInput(c.input);
     page.setResult("");
-    Convert(page, desc->table);
+    Convert(page, desc->table());
     EXPECT_EQ(page.result(), c.expected);
     EXPECT_EQ(page.commaNotices(), 0);
   }
@@ -305,11 +305,11 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageConversions, ::testing::ValuesIn(kPageCas
 // through the same-unit path; only the data-size page starts on bits to bytes.
 TEST_F(CommaSeparators, StartSelectionsConvertToThemselvesExceptBitsToBytes) {
   for (const auto& desc : ConverterPages()) {
-    SCOPED_TRACE(desc.caption);
+    SCOPED_TRACE(desc.caption());
     query::ListPage page = StartPage(desc);
     page.setInput("2,5");
-    Convert(page, desc.table);
-    EXPECT_EQ(page.result(), std::string(desc.caption) == "Komputerowe" ? "0,3125" : "2,5");
+    Convert(page, desc.table());
+    EXPECT_EQ(page.result(), std::string(desc.caption()) == "Komputerowe" ? "0,3125" : "2,5");
   }
 }
 
@@ -320,7 +320,7 @@ class LengthPageFailures : public CommaSeparators {
   }
   void convert(const char* input) {
     page.setInput(input);
-    Convert(page, desc.table);
+    Convert(page, desc.table());
   }
 
   const PageDescription& desc = ConverterPages()[0];
@@ -353,7 +353,7 @@ TEST_F(LengthPageFailures, NoNumberOnTheSameUnitFailsAndKeepsTheResult) {
   convert("1");
   select("metr", "metr");
   page.setInput("abc");
-  const ConversionReport report = Convert(page, desc.table);
+  const ConversionReport report = Convert(page, desc.table());
   EXPECT_EQ(report.outcome, ConversionReport::Outcome::SameUnitFailed);
   EXPECT_EQ(report.error, "Could not convert variant of type (String) into type (Double)");
   EXPECT_EQ(page.result(), "2,54");

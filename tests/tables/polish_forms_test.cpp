@@ -216,7 +216,7 @@ TEST(PolishForms, EveryUnitOfEveryPageHasItsForms) {
   std::set<std::string> seen;
   for (const PageDescription& page : ConverterPages()) {
     for (const Unit& unit : page.quantity->units) {
-      SCOPED_TRACE(std::string(page.caption) + ": " + unit.entry);
+      SCOPED_TRACE(std::string(page.caption()) + ": " + unit.entry);
       const auto expected = kExpectedForms.find(unit.entry);
       ASSERT_NE(expected, kExpectedForms.end()) << "no forms written down for this unit";
       const UnitForms& f = unit.forms;

@@ -16,7 +16,7 @@ namespace welmiar {
 namespace {
 
 bool IsEntry(const PageDescription& page, const std::string& name) {
-  for (const char* unit : page.units) {
+  for (const char* unit : page.entries()) {
     if (name == unit) return true;
   }
   return false;
@@ -66,8 +66,8 @@ TEST(Pages, CaptionsEntriesAndStartSelectionsInTabOrder) {
   ASSERT_EQ(pages.size(), std::size(expected));
   for (size_t i = 0; i < pages.size(); ++i) {
     SCOPED_TRACE(expected[i].caption);
-    EXPECT_STREQ(pages[i].caption, expected[i].caption);
-    EXPECT_EQ(std::vector<std::string>(pages[i].units.begin(), pages[i].units.end()),
+    EXPECT_STREQ(pages[i].caption(), expected[i].caption);
+    EXPECT_EQ(std::vector<std::string>(pages[i].entries().begin(), pages[i].entries().end()),
               expected[i].units);
     EXPECT_EQ(pages[i].firstStart, expected[i].firstStart);
     EXPECT_EQ(pages[i].secondStart, expected[i].secondStart);
@@ -82,7 +82,7 @@ TEST(Pages, ControlNamesAreNumberedByPageAndUnique) {
   int k = 0;
   for (const auto& page : ConverterPages()) {
     ++k;
-    SCOPED_TRACE(page.caption);
+    SCOPED_TRACE(page.caption());
     EXPECT_STREQ(page.tabSheet, tabSheets[k - 1]);
     // The page's panel carries the number of its tab sheet.
     EXPECT_EQ(std::string(page.panel), "Panel" + std::string(page.tabSheet).substr(8));
@@ -108,11 +108,9 @@ TEST(Pages, PageCarriesItsOwnQuantity) {
   const auto pages = ConverterPages();
   ASSERT_EQ(pages.size(), std::size(quantities));
   for (size_t i = 0; i < pages.size(); ++i) {
-    SCOPED_TRACE(pages[i].caption);
+    SCOPED_TRACE(pages[i].caption());
     EXPECT_EQ(pages[i].quantity, quantities[i]);
-    EXPECT_EQ(pages[i].table.data(), quantities[i]->table.data());
-    EXPECT_EQ(pages[i].units.data(), quantities[i]->entries.data());
-    EXPECT_EQ(pages[i].table.size(), rowCounts[i]);
+    EXPECT_EQ(pages[i].table().size(), rowCounts[i]);
   }
 }
 
@@ -120,28 +118,26 @@ TEST(Pages, PageCarriesItsOwnQuantity) {
 // instead of a wrong unit.
 TEST(Pages, StartSelectionsAreLookedUpByName) {
   constexpr Unit units[] = {{"jeden", "", {}, ""}, {"dwa", "", {}, ""}};
-  constexpr auto entries = EntriesOf(units);
   const Quantity quantity{.caption = "Próba",
                           .units = units,
-                          .entries = entries,
                           .firstStart = "dwa",
                           .secondStart = "trzy",
                           .table = {}};
   const PageDescription page = DescribePage(quantity, {});
   EXPECT_EQ(page.firstStart, 1);
   EXPECT_EQ(page.secondStart, -1);
-  EXPECT_STREQ(page.units[1], "dwa");
+  EXPECT_STREQ(page.entries()[1], "dwa");
 }
 
 // n units give n·(n−1) rows: every ordered pair of two different entries
 // exactly once, names spelled exactly as the entries, constants usable.
 TEST(Tables, OneRowForEveryOrderedPairOfDifferentEntries) {
   for (const auto& page : ConverterPages()) {
-    SCOPED_TRACE(page.caption);
-    const size_t n = page.units.size();
-    EXPECT_EQ(page.table.size(), n * (n - 1));
+    SCOPED_TRACE(page.caption());
+    const size_t n = page.entries().size();
+    EXPECT_EQ(page.table().size(), n * (n - 1));
     std::set<std::pair<std::string, std::string>> pairs;
-    for (const auto& row : page.table) {
+    for (const auto& row : page.table()) {
       const std::string source(row.source), target(row.target);
       SCOPED_TRACE(source + " -> " + target);
       EXPECT_TRUE(IsEntry(page, source));
