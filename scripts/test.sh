@@ -24,7 +24,10 @@ seed=$(new_seed)
 echo "test: monkey seed $seed for build/"
 WELMIAR_MONKEY_SEED=$seed ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
+# -O1 and line tables only, as the sanitizers advise: their reports keep
+# file and line, and the build takes about a third less time than -O2 -g.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF \
   -DWELMIAR_MONKEY_SECONDS=120
 cmake --build build-asan -j"$jobs"
