@@ -12,9 +12,13 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs="$(nproc)"
 
-# The plain build also builds the benchmarks (off by default), so that the
-# bench tests can start each of them once on tiny sizes.
+# Both builds keep line tables only (-g1): backtraces and sanitizer reports
+# still give file and line, and full debug information would make the
+# compiler take about a third longer.  The plain build also builds the
+# benchmarks (off by default), so that the bench tests can start each of
+# them once on tiny sizes.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DWELMIAR_WERROR=$werror -DWELMIAR_BENCHMARKS=ON
 cmake --build build -j"$jobs"
 # The monkey draws a new seed in each build; both are printed here so that a
@@ -24,8 +28,7 @@ seed=$(new_seed)
 echo "test: monkey seed $seed for build/"
 WELMIAR_MONKEY_SEED=$seed ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-# -O1 and line tables only, as the sanitizers advise: their reports keep
-# file and line, and the build takes about a third less time than -O2 -g.
+# The sanitizer build at -O1, as the sanitizers advise.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF \
