@@ -209,12 +209,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // With --units, only units with a GNU units name take part: a unit added
+  // to a page without one here is left out of that comparison, and said so.
   const auto pages = welmiar::ConverterPages();
-  for (const auto& page : pages) {
-    for (const char* unit : page.entries()) {
-      if (!kUnitsNames.contains(unit)) {
-        std::fprintf(stderr, "welmiar_batch_lines: no GNU units name for '%s'\n", unit);
-        return 2;
+  const auto named = [](const char* unit) { return kUnitsNames.contains(unit); };
+  if (unitsPath) {
+    for (const auto& page : pages) {
+      for (const char* unit : page.entries()) {
+        if (!named(unit)) {
+          std::fprintf(stderr, "welmiar_batch_lines: no GNU units name for '%s', left out\n",
+                       unit);
+        }
       }
     }
   }
@@ -233,6 +238,10 @@ int main(int argc, char** argv) {
     const unsigned a = r.below(size);
     unsigned b = r.below(size);
     if (r.below(100) < 5) b = a;
+    if (unitsPath && !(named(page.entries()[a]) && named(page.entries()[b]))) {
+      --n;  // drawn again
+      continue;
+    }
     const bool fails = failingOnly || (!validOnly && r.below(100) < 3);
     const std::string value = fails ? failingValue(r) : validValue(r);
 

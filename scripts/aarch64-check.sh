@@ -41,21 +41,11 @@ toolchain="$root/cmake/aarch64-toolchain.cmake"
 jobs=2
 mkdir -p "$dir"
 
-# GoogleTest for aarch64, built once.
-gtest_prefix="$dir/googletest"
-if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  echo "== GoogleTest for aarch64"
-  cmake -S "$gtest_src" -B "$dir/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
-    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
-  cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
-  cmake --install "$dir/googletest-build" >/dev/null
-fi
-
+# GoogleTest is built from its sources with the tests.
 echo "== the core for aarch64"
 cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
-  -DBUILD_TESTING=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
+  -DBUILD_TESTING=ON -DWELMIAR_GTEST_SOURCE="$gtest_src" >/dev/null
 cmake --build "$dir/core" -j"$jobs"
 
 echo "== the core's tests under qemu-aarch64"

@@ -12,13 +12,14 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs="$(nproc)"
 
-# Both builds keep line tables only (-g1): backtraces and sanitizer reports
-# still give file and line, and full debug information would make the
-# compiler take about a third longer.  The plain build also builds the
-# benchmarks (off by default), so that the bench tests can start each of
-# them once on tiny sizes.
+# Debug information is what makes the compiler slowest here: the plain build
+# goes without (its programs keep their symbols, so backtraces and valgrind
+# name functions), the sanitizer build keeps line tables only (-g1), so that
+# its reports give file and line.  The plain build also builds the benchmarks
+# (off by default), so that the bench tests can start each of them once on
+# tiny sizes.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   -DWELMIAR_WERROR=$werror -DWELMIAR_BENCHMARKS=ON
 cmake --build build -j"$jobs"
 # The monkey draws a new seed in each build; both are printed here so that a

@@ -106,12 +106,24 @@ start_prefix() {
     LC_ALL=$locale WINEPREFIX="$prefix" timeout 300 wineboot -i >"$log" 2>&1 &&
     LC_ALL=$locale WINEPREFIX="$prefix" timeout 60 wine cmd /c exit >>"$log" 2>&1
 }
-echo "== Wine's first start"
+# Wine's first start takes a while, mostly waiting: it goes on while the
+# program is built.
+echo "== Wine's first start, beside the build"
 start=$(date +%s)
 start_prefix "$prefix_pl" pl_PL.UTF-8 &
 pl_started=$!
 start_prefix "$prefix_c" C &
 c_started=$!
+
+# GoogleTest is built from its sources with the tests.
+echo "== the core and the command line for Windows"
+cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
+  -DBUILD_TESTING=ON -DWELMIAR_GTEST_SOURCE="$gtest_src" >/dev/null
+built=0
+cmake --build "$dir/core" -j"$jobs" || built=$?
+exe="$dir/core/cli/welmiar-cli.exe"
+
 for started in "$pl_started:$prefix_pl" "$c_started:$prefix_c"; do
   if ! wait "${started%%:*}"; then
     echo "FAILED: Wine does not start (prefix ${started#*:}); its output:" >&2
@@ -119,25 +131,8 @@ for started in "$pl_started:$prefix_pl" "$c_started:$prefix_c"; do
     exit 1
   fi
 done
-echo "Wine ready in $(($(date +%s) - start)) s"
-
-# GoogleTest for Windows, built once.
-gtest_prefix="$dir/googletest"
-if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  echo "== GoogleTest for Windows"
-  cmake -S "$gtest_src" -B "$dir/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
-    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
-  cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
-  cmake --install "$dir/googletest-build" >/dev/null
-fi
-
-echo "== the core and the command line for Windows"
-cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
-  -DBUILD_TESTING=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
-cmake --build "$dir/core" -j"$jobs"
-exe="$dir/core/cli/welmiar-cli.exe"
+echo "Wine and the build ready in $(($(date +%s) - start)) s"
+[ "$built" = 0 ] || exit "$built"
 
 # Each test program runs once, all its tests in one start, rather than once
 # for each test as CTest would: a start under Wine costs most of a second.
