@@ -233,12 +233,12 @@ int main(int argc, char** argv) {
   Random r(seed);
   std::string line;
   for (long long n = 0; n < count; ++n) {
-    const auto& page = pages[r.below(static_cast<unsigned>(pages.size()))];
-    const unsigned size = static_cast<unsigned>(page.entries().size());
-    const unsigned a = r.below(size);
-    unsigned b = r.below(size);
-    if (r.below(100) < 5) b = a;
-    if (unitsPath && !(named(page.entries()[a]) && named(page.entries()[b]))) {
+    const auto entries = pages[r.below(static_cast<unsigned>(pages.size()))].entries();
+    const unsigned size = static_cast<unsigned>(entries.size());
+    const char* from = entries[r.below(size)];
+    const char* to = entries[r.below(size)];
+    if (r.below(100) < 5) to = from;
+    if (unitsPath && !(named(from) && named(to))) {
       --n;  // drawn again
       continue;
     }
@@ -247,14 +247,14 @@ int main(int argc, char** argv) {
 
     line = value;
     line += '\t';
-    line += page.entries()[a];
+    line += from;
     line += '\t';
-    line += page.entries()[b];
+    line += to;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
     if (units) {
-      std::fprintf(units, "%s %s\n%s\n", unitsValue(value).c_str(), kUnitsNames.at(page.entries()[a]),
-                   kUnitsNames.at(page.entries()[b]));
+      std::fprintf(units, "%s %s\n%s\n", unitsValue(value).c_str(), kUnitsNames.at(from),
+                   kUnitsNames.at(to));
     }
   }
   if (std::fflush(stdout) != 0 || (units && std::fclose(units) != 0)) {
