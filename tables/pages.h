@@ -5,8 +5,9 @@
 // it, and every name a unit goes by.
 #pragma once
 
+#include <compare>
 #include <cstddef>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,71 @@ std::vector<std::string_view> OtherNames(const Unit& unit);
 // "mila|mil" -> {"mila", "mil"}.
 std::vector<std::string_view> PolishNames(const Unit& unit);
 
+// The list entries of a run of units, in order: each unit's entry, read in
+// place.  A plain random-access range rather than a standard view, so that
+// every compiler and standard library the core is built with takes it.
+class EntryList {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = const char*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char* const*;
+    using reference = const char* const&;
+
+    Iterator() = default;
+    explicit Iterator(const Unit* unit) : m_unit(unit) {}
+    reference operator*() const { return m_unit->entry; }
+    pointer operator->() const { return &m_unit->entry; }
+    reference operator[](difference_type n) const { return m_unit[n].entry; }
+    Iterator& operator++() {
+      ++m_unit;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++m_unit;
+      return before;
+    }
+    Iterator& operator--() {
+      --m_unit;
+      return *this;
+    }
+    Iterator operator--(int) {
+      Iterator before = *this;
+      --m_unit;
+      return before;
+    }
+    Iterator& operator+=(difference_type n) {
+      m_unit += n;
+      return *this;
+    }
+    Iterator& operator-=(difference_type n) {
+      m_unit -= n;
+      return *this;
+    }
+    friend Iterator operator+(Iterator i, difference_type n) { return i += n; }
+    friend Iterator operator+(difference_type n, Iterator i) { return i += n; }
+    friend Iterator operator-(Iterator i, difference_type n) { return i -= n; }
+    friend difference_type operator-(Iterator a, Iterator b) { return a.m_unit - b.m_unit; }
+    friend bool operator==(Iterator a, Iterator b) { return a.m_unit == b.m_unit; }
+    friend auto operator<=>(Iterator a, Iterator b) { return a.m_unit <=> b.m_unit; }
+
+   private:
+    const Unit* m_unit = nullptr;
+  };
+
+  explicit EntryList(std::span<const Unit> units) : m_units(units) {}
+  Iterator begin() const { return Iterator(m_units.data()); }
+  Iterator end() const { return Iterator(m_units.data() + m_units.size()); }
+  std::size_t size() const { return m_units.size(); }
+  const char* operator[](std::size_t i) const { return m_units[i].entry; }
+
+ private:
+  std::span<const Unit> m_units;
+};
+
 // One quantity, one file each (tables/<quantity>.cpp): all there is to know
 // about its units.
 struct Quantity {
@@ -78,7 +144,7 @@ struct Quantity {
   std::span<const AbsentUnit> absentUnits = {};
 
   // The entries of both lists, in order: each unit's entry.
-  auto entries() const { return std::views::transform(units, &Unit::entry); }
+  EntryList entries() const { return EntryList(units); }
 };
 
 extern const Quantity kLength;
