@@ -178,7 +178,9 @@ ConversionReport Convert(ConversionPage& page, ConversionTable table) {
     const FirstByteFilter second(secondText, selected.secondIndex);
     for (const ConversionRow& row : table) {
       // Both looked up (|, not ||): one branch per row.
-      if (first.rulesOut(row.source) | second.rulesOut(row.target)) continue;
+      const bool firstRulesOut = first.rulesOut(row.source);
+      const bool secondRulesOut = second.rulesOut(row.target);
+      if (firstRulesOut | secondRulesOut) continue;
       if (!RowApplies(page, row, selected)) continue;
       // Step 3.3: read, multiply or divide, write.
       double value;
