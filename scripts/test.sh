@@ -37,7 +37,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
 cmake --build build-asan -j"$jobs"
 seed=$(new_seed)
 echo "test: monkey seed $seed for build-asan/"
-# The programs on a real display leak inside other libraries (see the reasons
-# in the suppressions file); only those reports are suppressed.
-WELMIAR_MONKEY_SEED=$seed LSAN_OPTIONS="suppressions=$PWD/tests/hardening/lsan.supp" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+# The sanitizers' settings go with the tests (tests/CMakeLists.txt).
+WELMIAR_MONKEY_SEED=$seed ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600

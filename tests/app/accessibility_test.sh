@@ -7,6 +7,8 @@
 #   accessibility_test.sh <welmiar> <test-script> <web-address>
 # shellcheck source=../support/e2e.sh
 source "$(dirname "$0")/../support/e2e.sh"
+# Polish regional settings: decimal comma, no-break space between groups.
+use_settings pl_PL.UTF-8
 program=$1
 script=$2
 host=$3

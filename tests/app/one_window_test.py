@@ -37,7 +37,7 @@ import time
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sandbox import sandbox_env, write_bus_config  # noqa: E402
+from sandbox import program_env, sandbox_env, write_bus_config  # noqa: E402
 
 WELMIAR, SEARCH, X11_CLOSE, APP_ID, APP_PATH, SEARCH_BUS_NAME, GNOME_PATH = sys.argv[1:8]
 APPLICATION = "org.freedesktop.Application"
@@ -87,17 +87,12 @@ class Session:
         # environment the programs find no bus.
         self.sandbox = os.path.join(folder, "sandbox")
         os.mkdir(self.sandbox)
-        self.env = dict(sandbox_env(self.sandbox), PATH=os.environ.get("PATH", "/usr/bin:/bin"))
-        # The sanitizer build's settings (its suppressions of the libraries'
-        # own leaks) go to the programs too, without the list of suppressions
-        # used, since a start must print nothing.
-        self.env.update({k: v for k, v in os.environ.items()
-                         if k in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")})
-        if "LSAN_OPTIONS" in self.env:
-            self.env["LSAN_OPTIONS"] += ":print_suppressions=0"
+        # Polish regional settings; in the sanitizer build its settings (the
+        # suppressions of the libraries' own leaks) go to the programs too.
+        self.env = program_env("pl_PL.UTF-8", DISPLAY=":" + number.decode().strip(),
+                               QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1",
+                               **sandbox_env(self.sandbox))
         self.home = self.env["HOME"]
-        self.env.update({"DISPLAY": ":" + number.decode().strip(), "LC_ALL": "pl_PL.UTF-8",
-                         "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(wm)

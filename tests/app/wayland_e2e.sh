@@ -17,6 +17,8 @@
 #   wayland_e2e.sh <welmiar> <wayland_window> <app id>
 # shellcheck source=../support/e2e.sh
 source "$(dirname "$0")/../support/e2e.sh"
+# Polish regional settings: decimal comma, no-break space between groups.
+use_settings pl_PL.UTF-8
 program=$1
 driver=$2
 app_id=$3

@@ -7,6 +7,8 @@
 #   window_e2e.sh <welmiar> <x11-close-helper> <screenshot-dir>
 # shellcheck source=../support/e2e.sh
 source "$(dirname "$0")/../support/e2e.sh"
+# Polish regional settings: decimal comma, no-break space between groups.
+use_settings pl_PL.UTF-8
 program=$1
 close_helper=$2
 shots=$3

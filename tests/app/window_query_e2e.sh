@@ -16,6 +16,8 @@
 #   window_query_e2e.sh <welmiar> <x11-close-helper>
 # shellcheck source=../support/e2e.sh
 source "$(dirname "$0")/../support/e2e.sh"
+# Polish regional settings: decimal comma, no-break space between groups.
+use_settings pl_PL.UTF-8
 program=$1
 close_helper=$2
 

@@ -4,12 +4,16 @@
 # Runs bench/run.sh on tiny sizes against an existing build and checks that
 # each benchmark printed its figures.
 # Usage: smoke.sh SOURCE_DIR BUILD_DIR
-set -uo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+# The figures below are matched with a full stop; a benchmark that needs
+# other settings sets them itself.
+use_settings C.UTF-8
+set +e
 source_dir="$1"
 build_dir="$2"
 
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+log="$work/bench.log"
 bash "$source_dir/bench/run.sh" --build "$build_dir" --no-build --smoke >"$log" 2>&1
 status=$?
 if ((status != 0)); then

@@ -7,8 +7,10 @@ import os
 import subprocess
 import sys
 
-# The pages' lines (tests/support/pages.py) for the tests that name them.
+# The pages' lines (tests/support/pages.py) for the tests that name them, and
+# the environment of the programs a test starts (tests/support/sandbox.py).
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sandbox import program_env  # noqa: E402  (found through the path above)
 
 
 def cli_path():
@@ -41,9 +43,8 @@ def run(binary, args, locale, stdin=b"", timeout=60):
     """Runs the program under the given LC_ALL, its messages in English whether
     or not the machine has that locale; returns (status, stdout, stderr) as
     bytes.  test_language.py checks the messages in Polish."""
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": locale, "LANGUAGE": "en"}
-    done = subprocess.run([binary] + list(args), input=stdin, capture_output=True, env=env,
-                          timeout=timeout)
+    done = subprocess.run([binary] + list(args), input=stdin, capture_output=True,
+                          env=program_env(locale, language="en"), timeout=timeout)
     return done.returncode, line_ends(done.stdout), line_ends(done.stderr)
 
 

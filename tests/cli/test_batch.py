@@ -9,7 +9,7 @@ import select
 import subprocess
 import time
 
-from cli_cases import Checker, cli_path, line_ends, run
+from cli_cases import Checker, cli_path, line_ends, program_env, run
 import pages
 
 PL = "pl_PL.UTF-8"
@@ -136,9 +136,8 @@ def read_line(stream, timeout):
 
 def check_streaming(c, binary):
     # Each result arrives while the input is still open: output is flushed when input pauses.
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": PL}
     proc = subprocess.Popen([binary, "--batch"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, env=env)
+                            stderr=subprocess.PIPE, env=program_env(PL, language="en"))
     try:
         for line, want in ((b"1\tcal\tcentymetr\n", b"2,54\n"), (b"abc\tcal\tcal\n", b"\n"),
                            (b"3\tstopa\tcal\n", b"36\n")):

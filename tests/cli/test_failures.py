@@ -7,7 +7,7 @@ wrong usage (exit 2) and output that cannot be written (exit 3)."""
 import os
 import subprocess
 
-from cli_cases import POSIX, Checker, cli_path, run
+from cli_cases import POSIX, Checker, cli_path, program_env, run
 import pages
 
 PL = "pl_PL.UTF-8"
@@ -112,7 +112,7 @@ def main():
         for args in (["--list"], ["1", "cal", "stopa"], ["--batch"]):
             with open("/dev/full", "wb") as full:
                 done = subprocess.run([binary] + args, input=b"1\tcal\tcal\n", stdout=full,
-                                      stderr=subprocess.PIPE, env={"LC_ALL": "C"}, timeout=60)
+                                      stderr=subprocess.PIPE, env=program_env("C"), timeout=60)
             c.check("full disk %r" % args, (done.returncode, done.stderr) == (
                 3, b"welmiar-cli: error: cannot write the output: No space left on device\n"),
                     repr((done.returncode, done.stderr)))
@@ -137,7 +137,7 @@ def main():
                 os.close(unread)
             try:
                 done = subprocess.run([binary] + args, input=stdin, stdout=subprocess.PIPE,
-                                      stderr=error_stream, env={"LC_ALL": locale}, timeout=60)
+                                      stderr=error_stream, env=program_env(locale), timeout=60)
             finally:
                 os.close(error_stream)
             c.check("error stream %s %r" % (where, args),

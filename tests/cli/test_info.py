@@ -3,11 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """--list, --version and --help, and the manual page help2man makes of them."""
 
-import os
 import shutil
 import subprocess
 
-from cli_cases import POSIX, Checker, cli_path, run
+from cli_cases import POSIX, Checker, cli_path, program_env, run
 from test_failures import ALL_PAGES, USAGE
 
 VERSION = ("welmiar-cli (Welmiar) 0.9.5\n"
@@ -23,11 +22,11 @@ def check_help2man(c, binary):
     if not shutil.which("help2man"):
         c.check("help2man", False, "help2man is not installed (scripts/deps.sh lists it)")
         return
-    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
     # --locale keeps the Polish letters of the help (without it they become "??").
     page = subprocess.run(["help2man", "--locale=C.UTF-8", "--no-info", "--name=unit conversions",
                            binary],
-                          capture_output=True, text=True, env=env, timeout=60)
+                          capture_output=True, text=True, env=program_env("C.UTF-8"),
+                          timeout=60)
     c.check("help2man runs", page.returncode == 0, page.stderr)
     lines = page.stdout.splitlines()
     th = next((l for l in lines if l.startswith(".TH ")), "")

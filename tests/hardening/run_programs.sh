@@ -21,7 +21,9 @@ shift
 root=$work
 sandbox_home "$root/sandbox"
 mkdir "$root/work"
-{ export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8; } 2>/dev/null
+# Polish regional settings, the messages (read below) in English.
+use_settings pl_PL.UTF-8
+export LANGUAGE=en
 cd "$root/work"
 
 # Everything written into the sandbox or the working folder.  Files that a

@@ -6,7 +6,11 @@
 # Then runs lintian on it, and builds it a second time to compare the two
 # byte for byte.
 # Usage: check_deb.sh BUILD_DIR OUT_DIR EXPECTED_FILES VERSION
-set -uo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+use_settings C.UTF-8
+# Every check below counts its failure and goes on (fail is redefined).
+set +e
 
 build=$1
 out=$2

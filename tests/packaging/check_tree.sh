@@ -5,7 +5,11 @@
 # a desktop entry, metadata, icons, manual pages, copyright file and changelog
 # that fit together.
 # Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION HOMEPAGE APP_ID
-set -uo pipefail
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+use_settings C.UTF-8
+# Every check below counts its failure and goes on (fail is redefined).
+set +e
 
 prefix=$1
 expected=$2

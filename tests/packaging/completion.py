@@ -12,6 +12,9 @@ import select
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sandbox import program_env  # noqa: E402
+
 PROMPT = b"@ready@ "
 
 # (keys typed, arguments the line gives).  A shell function stands in for the
@@ -40,9 +43,9 @@ def interact(prefix, keys, timeout=20):
     completion = os.path.join(prefix, "share/bash-completion/completions/welmiar-cli")
     pid, fd = pty.fork()
     if pid == 0:
-        env = {"PATH": os.path.join(prefix, "bin") + ":/usr/bin:/bin", "HOME": "/nonexistent",
-               "TERM": "dumb", "INPUTRC": "/dev/null", "LC_ALL": "C.UTF-8",
-               "PS1": PROMPT.decode()}
+        env = program_env("C.UTF-8", PATH=os.path.join(prefix, "bin") + ":/usr/bin:/bin",
+                          HOME="/nonexistent", TERM="dumb", INPUTRC="/dev/null",
+                          PS1=PROMPT.decode())
         os.execve("/bin/bash", ["bash", "--norc", "--noprofile", "-i"], env)
     shown = b""
 

@@ -10,6 +10,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sandbox import program_env  # noqa: E402
+
 # (language, words that must find the program)
 SEARCHES = [
     ("C.UTF-8", ["unit", "converter", "calculator", "mile", "inch", "kilogram", "pound",
@@ -33,8 +36,8 @@ def main():
     failures = 0
     for locale, words in SEARCHES:
         # Only the tree under test: no menu entries of the machine.
-        env = {"PATH": "/usr/bin:/bin", "XDG_DATA_DIRS": share, "XDG_DATA_HOME": share,
-               "LC_ALL": locale, "LANGUAGE": locale.split(".")[0]}
+        env = program_env(locale, language=locale.split(".")[0], XDG_DATA_DIRS=share,
+                          XDG_DATA_HOME=share)
         done = subprocess.run([sys.executable, "-c", PROBE, desktop_file] + words, env=env,
                               capture_output=True, text=True, timeout=60)
         if done.returncode != 0:

@@ -21,7 +21,7 @@ import time
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sandbox import sandbox_env, write_bus_config  # noqa: E402
+from sandbox import program_env, sandbox_env, write_bus_config  # noqa: E402
 
 SEARCH, CLI, BUS_NAME, GNOME_PATH, KRUNNER_PATH = sys.argv[1:6]
 KLIPPER_STAND_IN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "klipper_stand_in.py")
@@ -234,8 +234,7 @@ class Bus:
         # The bus hands its environment to the programs it starts: Polish
         # regional settings for the service.
         os.mkdir(os.path.join(folder, "sandbox"))
-        env = dict(sandbox_env(os.path.join(folder, "sandbox")),
-                   PATH=os.environ.get("PATH", "/usr/bin:/bin"), LC_ALL=POLISH)
+        env = program_env(POLISH, **sandbox_env(os.path.join(folder, "sandbox")))
         self.daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
                                         "--print-address"], stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, env=env, text=True)
@@ -280,7 +279,7 @@ class Bus:
 
 def cli(*args):
     done = subprocess.run([CLI] + list(args), capture_output=True, text=True, timeout=60,
-                          env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": POLISH})
+                          env=program_env(POLISH))
     return done.returncode, done.stdout
 
 
@@ -367,7 +366,7 @@ def check_copy(bus, folder, opened):
     if bus.krunner("Actions", None, reply="(a(sss))") != ([],):
         fail("KRunner offers actions without Klipper")
     record = os.path.join(folder, "clipboard")
-    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=bus.address)
+    env = program_env("C.UTF-8", DBUS_SESSION_BUS_ADDRESS=bus.address)
     klipper = subprocess.Popen([sys.executable, KLIPPER_STAND_IN, record], env=env,
                                stdout=subprocess.PIPE, text=True)
     try:

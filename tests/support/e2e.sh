@@ -5,7 +5,8 @@
 # in $work; fail MESSAGE, which ends the script with the message on standard
 # error under the script's name; and a clean-up on exit that ends what the
 # script started (it sets app_pid, xvfb_pid, weston_pid and bus_pid as it
-# starts things) and removes the work folder.
+# starts things) and removes the work folder.  Each script then states its
+# language and regional settings with use_settings.
 set -euo pipefail
 e2e_name=$(basename "$0" .sh)
 work=$(mktemp -d)
@@ -25,6 +26,22 @@ trap cleanup EXIT
 fail() {
   echo "$e2e_name: $*" >&2
   exit 1
+}
+
+# use_settings LOCALE: the language and regional settings of the script and of
+# everything it starts: LC_ALL=LOCALE, and none of the caller's LANGUAGE, LANG
+# or LC_*, so that a shell with LANG=pl_PL.UTF-8 or LANGUAGE=pl changes
+# nothing.  LOCPATH, where compiled locales are, stays (as program_env keeps
+# it for the Python tests, tests/support/sandbox.py).
+# (bash itself warns of a locale the machine lacks; the programs decide.)
+use_settings() {
+  {
+    local variable
+    for variable in LANGUAGE LANG $(compgen -v LC_); do
+      unset "$variable"
+    done
+    export LC_ALL=$1
+  } 2>/dev/null
 }
 
 # sandbox_home DIR: HOME, TMPDIR and every per-user XDG folder (configuration,
