@@ -46,9 +46,15 @@ std::string LocaleFolder() {
 void UseUserLanguage() {
   // Without a locale the C library knows, gettext answers in English.
   if (std::setlocale(LC_MESSAGES, "") == nullptr) return;
+  // The character type as well: under "C" the C library writes its own
+  // texts (the reasons of strerror) in ASCII and turns every Polish letter
+  // into a "?".
+  std::setlocale(LC_CTYPE, "");
+  // The program writes UTF-8 whatever the character set of the locale, the
+  // C library's own texts included (text domain "libc").
+  bind_textdomain_codeset("libc", "UTF-8");
   const std::string folder = LocaleFolder();
   if (bindtextdomain(kTextDomain, folder.c_str()) == nullptr) return;
-  // The program writes UTF-8 whatever the character set of the locale.
   bind_textdomain_codeset(kTextDomain, "UTF-8");
   SetMessageCatalogue({&Text, &Plural});
 }

@@ -9,12 +9,13 @@ and --help; the numbers keep following the regional settings.
 A test machine need not have the Polish locale: it is compiled from the C
 library's locale sources into a folder of the test's own (LOCPATH)."""
 
+import errno
 import os
 import subprocess
 import sys
 import tempfile
 
-from cli_cases import Checker, cli_path
+from cli_cases import Checker, cli_path, program_env
 import pages
 
 LENGTH = "  %s\n" % pages.line("Długość")
@@ -26,22 +27,76 @@ USAGE_EN = "Usage: welmiar-cli [--] VALUE FROM TO\n"
 
 
 def polish_locale(folder):
-    """A folder holding pl_PL.UTF-8 for LOCPATH, or None (and why)."""
-    done = subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
-                           os.path.join(folder, "pl_PL.UTF-8")],
-                          capture_output=True, text=True, timeout=120)
-    # localedef warns (status 1) about things in the sources it does not need.
-    if not os.path.isdir(os.path.join(folder, "pl_PL.UTF-8")):
-        return None, done.stderr
+    """A folder holding pl_PL.UTF-8 and pl_PL.ISO-8859-2 for LOCPATH, or None
+    (and why)."""
+    for charset in ("UTF-8", "ISO-8859-2"):
+        done = subprocess.run(["localedef", "-i", "pl_PL", "-f", charset,
+                               os.path.join(folder, "pl_PL." + charset)],
+                              capture_output=True, text=True, timeout=120)
+        # localedef warns (status 1) about things in the sources it does not need.
+        if not os.path.isdir(os.path.join(folder, "pl_PL." + charset)):
+            return None, done.stderr
     return folder, ""
 
 
 def run(binary, env, args, stdin=b""):
-    full = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
-    full.update(env)
-    done = subprocess.run([binary] + args, input=stdin, capture_output=True, env=full,
-                          timeout=60)
+    done = subprocess.run([binary] + args, input=stdin, capture_output=True,
+                          env=program_env(None, **env), timeout=60)
     return done.returncode, done.stdout, done.stderr
+
+
+def c_library_reason(env, number):
+    """What the C library itself says of the error `number` under `env`
+    (strerror, with LC_MESSAGES and LC_CTYPE from `env`), as text."""
+    done = subprocess.run([sys.executable, "-c",
+                           "import locale, os, sys\n"
+                           "locale.setlocale(locale.LC_ALL, '')\n"
+                           "print(os.strerror(int(sys.argv[1])))", str(number)],
+                          capture_output=True, env=program_env(None, PYTHONIOENCODING="utf-8",
+                                                               **env), timeout=60)
+    return done.stdout.decode("utf-8").strip()
+
+
+def check_system_reasons(c, binary, pl):
+    """The messages that end with the C library's reason (strerror): a full
+    disk, an unreadable standard input.  Under Polish settings the reason is
+    the C library's Polish text with its letters ("urządzeniu", not
+    "urz?dzeniu"), in UTF-8 like every other message whatever the character
+    set of the locale; under C it is English."""
+    english = {errno.ENOSPC: "No space left on device", errno.EBADF: "Bad file descriptor"}
+    # (settings, environment, whether Polish)
+    for name, env, polish in (
+            ("Polish", dict(pl, LC_ALL="pl_PL.UTF-8"), True),
+            ("Polish in ISO-8859-2", dict(pl, LC_ALL="pl_PL.ISO-8859-2"), True),
+            ("Polish LANG", dict(pl, LANG="pl_PL.UTF-8"), True),
+            ("C", {"LC_ALL": "C"}, False)):
+        error = "błąd" if polish else "error"
+        # (what, arguments, standard output or None for a closed standard
+        # input, the program's words, the error)
+        for what, args, stdout, said, number in (
+                ("full disk", ["1", "metr", "cal"], "/dev/full",
+                 "nie można zapisać wyjścia" if polish else "cannot write the output",
+                 errno.ENOSPC),
+                ("closed input", ["--batch"], None,
+                 "nie można odczytać wejścia" if polish else "cannot read the input",
+                 errno.EBADF)):
+            if polish:
+                reason = c_library_reason(env, number)
+                c.check("%s: the C library's reason is Polish" % name,
+                        not reason.isascii() and "?" not in reason, repr(reason))
+            else:
+                reason = english[number]
+            if stdout:
+                with open(stdout, "wb") as out:
+                    done = subprocess.run([binary] + args, stdout=out, stderr=subprocess.PIPE,
+                                          env=program_env(None, **env), timeout=60)
+            else:
+                # Standard input closed, as "<&-" in a shell leaves it.
+                done = subprocess.run([binary] + args, stdin=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE, env=program_env(None, **env),
+                                      preexec_fn=lambda: os.close(0), timeout=60)
+            c.expect("%s: %s" % (name, what), (done.returncode, b"", done.stderr), 3, "",
+                     "welmiar-cli: %s: %s: %s\n" % (error, said, reason))
 
 
 def main():
@@ -121,13 +176,7 @@ def main():
                 c.check("Polish %r" % args, got[:2] == (status, out.encode())
                         and got[2].decode("utf-8").startswith(err), repr(got))
 
-        if os.path.exists("/dev/full"):
-            with open("/dev/full", "wb") as full:
-                done = subprocess.run([binary, "--list"], stdout=full, stderr=subprocess.PIPE,
-                                      env=env, timeout=60)
-            err = done.stderr.decode("utf-8")
-            c.check("Polish output error", done.returncode == 3 and err.startswith(
-                "welmiar-cli: błąd: nie można zapisać wyjścia: "), repr((done.returncode, err)))
+        check_system_reasons(c, binary, pl)
     c.finish()
 
 
