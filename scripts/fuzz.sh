@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Welmiar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target (clang, libFuzzer, ASan, UBSan) and runs each for
-# SECONDS seconds, one after the other, on a copy of its seed corpus.
+# SECONDS seconds, one after the other, after its seeds and the inputs it once
+# failed on (fuzz/run.sh).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Environment: FUZZ_BUILD (build folder, default build-fuzz), FUZZ_JOBS
-# (parallel build jobs, default 2).  Findings are kept in
-# $FUZZ_BUILD/findings/<target>/; the exit status is 1 when any were made.
+# (parallel build jobs, default 2).  Each target's growing corpus is kept in
+# $FUZZ_BUILD/fuzz/<target>/corpus/, its findings in
+# $FUZZ_BUILD/fuzz/<target>/findings/; the exit status is 1 when any target
+# failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -15,27 +18,19 @@ build=${FUZZ_BUILD:-build-fuzz}
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(read_number write_number read_locale convert cli_batch query)
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# The program's own build with the sanitizers, made with clang: the fuzz
+# targets come with it (fuzz/CMakeLists.txt); the window is left out.  A
+# folder of the fuzz targets' former project of their own is made anew.
+if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/fuzz" "$build/CMakeCache.txt" 2>/dev/null; then
+  rm -rf "$build"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "${targets[@]/%/_fuzzer}"
 
-found=0
+failed=0
 for t in "${targets[@]}"; do
-  corpus="$build/corpus/$t"
-  findings="$build/findings/$t"
-  mkdir -p "$corpus" "$findings"
-  cp -n fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
-  log="$build/$t.log"
-  set +e
-  "$build/${t}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=5 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1
-  rc=$?
-  set -e
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n1 || true)
-  echo "$t: ${runs:-?} executions, corpus $(ls "$corpus" | wc -l) inputs, ${cov:-cov: ?}, exit $rc"
-  if [ $rc -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
-    found=1
-    echo "$t: findings in $findings (log: $log)"
-  fi
+  bash fuzz/run.sh "$build/fuzz/${t}_fuzzer" "$seconds" "$build/fuzz/$t" \
+    "fuzz/corpus/$t" "fuzz/regressions/$t" || failed=1
 done
-exit $found
+exit $failed

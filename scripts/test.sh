@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Welmiar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: first the
-# whole program, then once more built with AddressSanitizer and
+# whole program, then once more built with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, where the monkey drives the window for two
-# minutes.
+# minutes and every fuzz target runs for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -29,8 +29,12 @@ seed=$(new_seed)
 echo "test: monkey seed $seed for build/"
 WELMIAR_MONKEY_SEED=$seed ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-# The sanitizer build at -O1, as the sanitizers advise.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+# The sanitizer build at -O1, as the sanitizers advise, made with clang: so
+# the program is also built with the other compiler (warnings are errors in
+# both), and the fuzz targets come with it; its tests run each one briefly
+# (fuzz/CMakeLists.txt).
+cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF \
   -DWELMIAR_MONKEY_SECONDS=120
