@@ -81,6 +81,7 @@ TEST_F(NumberText, MinusZeroIsNegativeZero) {
 }
 
 TEST_F(NumberText, RejectsWhatIsNoNumber) {
+  // clang-format off
   const char* texts[] = {
       "",
       " ",
@@ -108,6 +109,7 @@ TEST_F(NumberText, RejectsWhatIsNoNumber) {
       "1e5e",
       "١",  // an Arabic-Indic digit is no digit here
   };
+  // clang-format on
   for (const char* t : texts) {
     SCOPED_TRACE(t);
     try {
