@@ -251,12 +251,16 @@ for setting in pl_PL.UTF-8:, C:.; do
   python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
   status_native=0
   # The Windows build speaks English (it has no message catalogue), so the
-  # native one is kept from its catalogue too: with no glibc locales to be
-  # found, gettext stays English, while the separators, which Qt takes from
-  # LC_ALL alone, stay Polish.  (LANGUAGE=en would not do: it changes which
-  # group separators Qt's system locale reads.)
-  mkdir -p "$dir/no-locales"
-  LOCPATH="$dir/no-locales" LC_ALL=$locale "$native_cli" --batch <"$input" \
+  # native one is kept from its catalogue too: a copy of it looks for its
+  # catalogue beside itself (../share/locale) and finds an empty folder, so
+  # gettext stays English even where the machine has the Polish locale,
+  # while the separators, which Qt takes from LC_ALL alone, stay Polish.
+  # (LANGUAGE=en would not do: it changes which group separators Qt's
+  # system locale reads.)
+  english_cli="$dir/native-without-catalogue/bin/welmiar-cli"
+  mkdir -p "$(dirname "$english_cli")" "$dir/native-without-catalogue/share/locale"
+  cp "$native_cli" "$english_cli"
+  LC_ALL=$locale "$english_cli" --batch <"$input" \
     >"$dir/batch-$locale.native.out" \
     2>"$dir/batch-$locale.native.err" || status_native=$?
   status_windows=0

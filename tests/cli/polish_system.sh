@@ -12,7 +12,8 @@
 # nothing changes outside it, and a program started with an environment
 # made from nothing (no LOCPATH) finds the locale as on a real machine.
 # Where no mount namespace can be had, the locale is given through LOCPATH
-# instead, which the tests' helpers pass on, and the test says so.
+# instead, which the tests' helpers pass on, and the test says so.  A machine
+# that has the Polish locale already is used as it is.
 #
 #   polish_system.sh SOURCE_DIR WELMIAR_CLI GROUP...
 #   polish_system.sh --inside WORK SOURCE_DIR WELMIAR_CLI GROUP...   (in the namespace)
@@ -68,6 +69,12 @@ source "$(dirname "$0")/../support/e2e.sh"
 source_dir=$(cd "$1" && pwd)
 cli=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 shift 2
+if env -u LOCPATH locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
+  echo "pl_PL.UTF-8 is installed on this machine"
+  set +e
+  run_tests "$source_dir" "$cli" "$@"
+  exit
+fi
 localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" >"$work/localedef.log" 2>&1 || true
 [ -d "$work/pl_PL.UTF-8" ] ||
   fail "the Polish locale cannot be compiled (package locales): $(cat "$work/localedef.log")"
