@@ -30,13 +30,14 @@ echo "test: monkey seed $seed for build/"
 WELMIAR_MONKEY_SEED=$seed ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 # The sanitizer build at -O1, as the sanitizers advise, made with clang: so
-# the program is also built with the other compiler (warnings are errors in
-# both), and the fuzz targets come with it; its tests run each one briefly
+# everything is also built with the other compiler (warnings are errors in
+# both), the benchmarks too, though only the plain build runs them, and the
+# fuzz targets come with it; its tests run each one briefly
 # (fuzz/CMakeLists.txt).
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF \
+  -DWELMIAR_WERROR=$werror -DWELMIAR_SANITIZE=ON -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=ON \
   -DWELMIAR_MONKEY_SECONDS=120
 cmake --build build-asan -j"$jobs"
 seed=$(new_seed)
