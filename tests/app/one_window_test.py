@@ -11,7 +11,8 @@ the units, the value and the result.
   - no bus: the program starts alone and prints nothing;
   - first start: it owns the application id;
   - second start with a conversion: exit code 0, no second window, the first
-    shows the conversion and is the active window;
+    shows the conversion (a tab in it a blank, as on a first start) and is
+    the active window;
   - a start without one while the window is minimised: it is restored and
     active, and still shows what it showed;
   - org.freedesktop.Application: every method with good and bad parameters;
@@ -262,7 +263,7 @@ def references(session):
     prints: nothing."""
     pictures = {}
     for name, args in [("plain", []), ("inches", ["2,5 cal na cm"]),
-                       ("day", ["1 doba na h"])]:
+                       ("day", ["1 doba na h"]), ("metres", ["5 m na cm"])]:
         proc = session.start(args, bus=False)
         window = session.one_window("alone " + name)
         if window is None:
@@ -271,7 +272,8 @@ def references(session):
         session.close_window(window)
         ends_at_once(proc, "alone " + name)
     if pixels_apart(pictures["plain"], pictures["inches"]) <= SAME_PICTURE_PIXELS or \
-            pixels_apart(pictures["inches"], pictures["day"]) <= SAME_PICTURE_PIXELS:
+            pixels_apart(pictures["inches"], pictures["day"]) <= SAME_PICTURE_PIXELS or \
+            pixels_apart(pictures["inches"], pictures["metres"]) <= SAME_PICTURE_PIXELS:
         sys.exit("the reference pictures cannot be told apart")
     # Two starts without a bus know nothing of each other.
     first, second = session.start([], bus=False), session.start([], bus=False)
@@ -292,6 +294,11 @@ def check_hand_over(session, pictures):
         return None
     if not wait_until(lambda: session.owner_pid() == first.pid):
         fail("the first start does not own %s" % APP_ID)
+
+    # A tab is a blank, as on a first start.
+    tab = session.start(["5\tm na cm"])
+    ends_at_once(tab, "second start with a tab in its conversion")
+    expect_picture(session, window, "tab", pictures["metres"], "second start with a tab")
 
     second = session.start(["2,5 cal na cm"],
                            extra_env={"DESKTOP_STARTUP_ID": "test-launcher_TIME0"})
