@@ -5,33 +5,8 @@
 #include "engine/utf8.h"
 
 namespace welmiar {
-namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-bool IsLeadingDigitGroup(std::string_view text) {
-  if (text.empty() || text.size() > 3) return false;
-  for (const char c : text) {
-    if (!IsDigit(c)) return false;
-  }
-  return true;
-}
-
-std::size_t DigitGroupAt(std::string_view text, std::string_view separator) {
-  if (separator.empty() || !text.starts_with(separator)) return 0;
-  const std::size_t end = separator.size() + 3;
-  if (text.size() < end) return 0;
-  for (std::size_t i = separator.size(); i < end; ++i) {
-    if (!IsDigit(text[i])) return 0;
-  }
-  const std::string_view after = text.substr(end);
-  if (!after.empty() && IsDigit(after[0]) && !after.starts_with(separator)) return 0;
-  return end;
-}
+using digit_groups::IsDigit;
 
 std::string GroupDigits(std::string_view digits, std::string_view separator) {
   std::string out;

@@ -20,9 +20,21 @@
 
 namespace welmiar {
 
+namespace digit_groups {
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+}  // namespace digit_groups
+
 // True for a leading group: one to three digits and nothing else.
 //   "1", "123" -> true;  "", "1234", "1a" -> false.
-bool IsLeadingDigitGroup(std::string_view text);
+inline bool IsLeadingDigitGroup(std::string_view text) {
+  if (text.empty() || text.size() > 3) return false;
+  for (const char c : text) {
+    if (!digit_groups::IsDigit(c)) return false;
+  }
+  return true;
+}
 
 // The bytes a separator and a group after it take at the start of `text`:
 // separator.size() + 3 when `text` starts with `separator`, then exactly
@@ -30,7 +42,20 @@ bool IsLeadingDigitGroup(std::string_view text);
 // otherwise 0, an empty separator included.
 //   DigitGroupAt(" 000,5", " ") == 4;  DigitGroupAt(" 0001", " ") == 0;
 //   DigitGroupAt(" 00", " ") == 0;     DigitGroupAt("000", " ") == 0.
-std::size_t DigitGroupAt(std::string_view text, std::string_view separator);
+// (Inline: the query reader asks it of nearly every query.)
+inline std::size_t DigitGroupAt(std::string_view text, std::string_view separator) {
+  if (separator.empty() || !text.starts_with(separator)) return 0;
+  const std::size_t end = separator.size() + 3;
+  if (text.size() < end) return 0;
+  for (std::size_t i = separator.size(); i < end; ++i) {
+    if (!digit_groups::IsDigit(text[i])) return 0;
+  }
+  const std::string_view after = text.substr(end);
+  if (!after.empty() && digit_groups::IsDigit(after[0]) && !after.starts_with(separator)) {
+    return 0;
+  }
+  return end;
+}
 
 // The digits with `separator` between groups of three, counted from the
 // right, so that only the leading group is shorter.  Anything in front of the
