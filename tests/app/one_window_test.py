@@ -263,7 +263,7 @@ def references(session):
     prints: nothing."""
     pictures = {}
     for name, args in [("plain", []), ("inches", ["2,5 cal na cm"]),
-                       ("day", ["1 doba na h"]), ("metres", ["5 m na cm"])]:
+                       ("day", ["1 doba na h"])]:
         proc = session.start(args, bus=False)
         window = session.one_window("alone " + name)
         if window is None:
@@ -272,8 +272,7 @@ def references(session):
         session.close_window(window)
         ends_at_once(proc, "alone " + name)
     if pixels_apart(pictures["plain"], pictures["inches"]) <= SAME_PICTURE_PIXELS or \
-            pixels_apart(pictures["inches"], pictures["day"]) <= SAME_PICTURE_PIXELS or \
-            pixels_apart(pictures["inches"], pictures["metres"]) <= SAME_PICTURE_PIXELS:
+            pixels_apart(pictures["inches"], pictures["day"]) <= SAME_PICTURE_PIXELS:
         sys.exit("the reference pictures cannot be told apart")
     # Two starts without a bus know nothing of each other.
     first, second = session.start([], bus=False), session.start([], bus=False)
@@ -296,9 +295,9 @@ def check_hand_over(session, pictures):
         fail("the first start does not own %s" % APP_ID)
 
     # A tab is a blank, as on a first start.
-    tab = session.start(["5\tm na cm"])
+    tab = session.start(["1\tdoba na h"])
     ends_at_once(tab, "second start with a tab in its conversion")
-    expect_picture(session, window, "tab", pictures["metres"], "second start with a tab")
+    expect_picture(session, window, "tab", pictures["day"], "second start with a tab")
 
     second = session.start(["2,5 cal na cm"],
                            extra_env={"DESKTOP_STARTUP_ID": "test-launcher_TIME0"})
