@@ -90,10 +90,10 @@ bool ConverterPageWidget::build() {
   QLabel* resultLabel = AddLabel(panel, description.resultLabel, "Wynik", 8, 136);
 
   // Created in tab order: first list, second list, input, result, button.
-  m_firstList =
-      AddList(panel, description, description.firstList, 8, description.firstStart, firstLabel);
-  m_secondList = AddList(panel, description, description.secondList, 192, description.secondStart,
-                         secondLabel);
+  m_firstList = AddList(panel, description, description.firstList, 8, description.firstStartIndex,
+                        firstLabel);
+  m_secondList = AddList(panel, description, description.secondList, 192,
+                         description.secondStartIndex, secondLabel);
 
   m_input = AddEdit(panel, description.inputEdit, 88, 129, valueLabel);
   m_input->setMaxLength(std::numeric_limits<int>::max());  // no length limit
