@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure page: 1 hektopascal is exactly 0.75 mmHg on this page, so an
-// atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.
+// atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.  The sentences spell
+// the pascals "paskal" as Polish does; the list entries keep "pascal", and a
+// query may use either.
 #include "engine/messages.h"
 #include "tables/pages.h"
 
