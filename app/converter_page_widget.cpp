@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A converter page's controls, made by build(), and the page the conversion
+// procedure reads and writes through them.
 #include "app/converter_page_widget.h"
 
 #include <QApplication>

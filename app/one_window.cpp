@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The session bus side of one window per session: the owner's
+// org.freedesktop.Application, a second start's call to it, and the
+// window brought forward by hand on X11.
 #include "app/one_window.h"
 
 #include <QByteArray>

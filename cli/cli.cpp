@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line's arguments, its usage, help and version texts, and the
+// printing of one conversion and of --list.
 #include "cli/cli.h"
 
 #include <unistd.h>

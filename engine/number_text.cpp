@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number text rules step by step, as number_text.h numbers them (G, R
+// and W), over the one copy of the process-wide settings.
 #include "engine/number_text.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The search service's start: its options, the opener of the window, the
+// bus objects under the service's name and the idle timer.
 #include "search/service.h"
 
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The separators and the locale's name from GetLocaleInfoEx for the user's
+// default locale, never from the environment.
 #include "winlocale/windows_locale.h"
 
 #include <windows.h>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Through WideCharToMultiByte, and CommandLineToArgvW for the arguments.
 #include "winlocale/windows_text.h"
 
 #include <windows.h>
