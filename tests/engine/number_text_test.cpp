@@ -110,8 +110,7 @@ TEST_F(NumberGrammar, RejectsWhatIsNoNumber) {
       "1e4999",
       "5 ,",
       "1e--5",
-      "1\xC2\xA0"
-      "000",
+      "1\u00A0000",  // a no-break space between the groups
       "\xC2\xA0",
       "1e5e",
       "١",  // an Arabic-Indic digit is no digit here
