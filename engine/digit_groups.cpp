@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Grouped digits read and written, and the spinner's text on top: it reads
+// back exactly what it writes.
 #include "engine/digit_groups.h"
 
 #include "engine/utf8.h"

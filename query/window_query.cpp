@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A window's query: the text checked in one pass that stops at the length
+// limit, then read, then the value asked of the engine.
 #include "query/window_query.h"
 
 #include <utility>
