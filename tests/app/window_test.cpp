@@ -424,8 +424,8 @@ class WindowTest : public QObject {
       QCOMPARE(std::min(list->count(), list->maxVisibleItems()),
                std::min(list->count(), layout::kOpenListRows));
     }
-    QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
-    QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+    QCOMPARE(p->firstList()->currentIndex(), d.firstStartIndex);
+    QCOMPARE(p->secondList()->currentIndex(), d.secondStartIndex);
     const auto control = [](layout::Role role) {
       return layout::Find(layout::kConverterPage, role);
     };
@@ -887,6 +887,8 @@ class WindowTest : public QObject {
         << "metr na sekundę"
         << "100"
         << "27,7777777777778" << 0;
+    QTest::newRow("5\\tm na cm: a tab is a blank")
+        << "5\tm na cm" << 1 << "metr" << "centymetr" << "5" << "500" << 0;
     QTest::newRow("2.5 in to cm: the user's comma") << "2.5 in to cm" << 1 << "cal"
                                                     << "centymetr"
                                                     << "2,5"
@@ -952,8 +954,8 @@ class WindowTest : public QObject {
       if (i == tab - 1) continue;
       const welmiar::PageDescription& d = welmiar::ConverterPages()[i];
       ConverterPageWidget* p = form.converterPage(i);
-      QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
-      QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+      QCOMPARE(p->firstList()->currentIndex(), d.firstStartIndex);
+      QCOMPARE(p->secondList()->currentIndex(), d.secondStartIndex);
       QCOMPARE(p->inputEdit()->text(), QString("1"));
       QCOMPARE(p->resultEdit()->text(), QString());
     }
