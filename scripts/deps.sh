@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # running under a display-less test machine, screenshots, fonts
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
