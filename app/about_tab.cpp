@@ -55,7 +55,7 @@ void IconImage::paintEvent(QPaintEvent*) {
 }
 
 QString WebLinkUrl() {
-  return QStringLiteral("http://") + QString::fromUtf8(build::kWebAddress);
+  return QString::fromUtf8(build::kHomepage);
 }
 
 AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {

@@ -10,6 +10,10 @@ set(WELMIAR_WEB_ADDRESS "welmiar.example.org" CACHE STRING
 set(WELMIAR_HOMEPAGE "https://${WELMIAR_WEB_ADDRESS}")
 set(WELMIAR_BUG_URL "${WELMIAR_HOMEPAGE}/bugs")
 
+# The notice of rights that the About tab of both windows shows.
+set(WELMIAR_RIGHTS_NOTICE "© 2026 Autorzy programu Welmiar" CACHE STRING
+    "One line with the notice of rights on the About tab")
+
 # The holder of the rights, as the version texts and the copyright file name it.
 set(WELMIAR_COPYRIGHT "2026 Welmiar developers")
 

@@ -1150,7 +1150,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls[0].toString(), "http://" + link->text());
+    QCOMPARE(recorder.urls[0].toString(), "https://" + link->text());
     QCOMPARE(m_form->pages()->currentIndex(), 0);
     QVERIFY(VisibleMessageBoxes().isEmpty());
   }

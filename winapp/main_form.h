@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Welmiar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window on Windows, made of the system's standard controls: a tab
+// control with the About tab and the ten converter pages, each page a white
+// panel holding its labels, two drop-down lists, the input edit with its
+// up-down control, the read-only result edit and the compute button.  The
+// panels are siblings of the tab control, and the panel of every page but
+// the one shown is hidden.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/conversion.h"
+#include "tables/pages.h"
+
+namespace welmiar::win {
+
+// UTF-8 and the wide texts of the window.
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// The window's class name: a second start finds the open window by it.
+inline constexpr wchar_t kWindowClass[] = L"Welmiar.MainForm";
+// WM_COPYDATA from a second start: a conversion to open, UTF-8, or nothing.
+inline constexpr ULONG_PTR kHandOverData = 0x574C4D52;
+
+// One converter page and the conversion procedure's view of it.
+class ConverterPage : public ConversionPage {
+ public:
+  const PageDescription* description = nullptr;
+  HWND panel = nullptr;
+  HWND firstLabel = nullptr, secondLabel = nullptr, valueLabel = nullptr, resultLabel = nullptr;
+  HWND firstList = nullptr, secondList = nullptr;
+  HWND input = nullptr, spinner = nullptr, result = nullptr, button = nullptr;
+
+  // Runs the conversion procedure on this page.  A run while an earlier one
+  // on this page still waits for its comma notice does nothing.
+  ConversionReport convert();
+
+  std::string firstUnitText() const override;
+  std::string secondUnitText() const override;
+  int firstUnitIndex() const override;
+  int secondUnitIndex() const override;
+  int findInFirstUnits(std::string_view name) const override;
+  int findInSecondUnits(std::string_view name) const override;
+  std::string inputText() const override;
+  void setResultText(const std::string& text) override;
+  // MessageBoxW without owner: the window stays usable while it is open.
+  void showCommaNotice() override;
+
+ private:
+  bool m_converting = false;
+};
+
+class TMainForm {
+ public:
+  static constexpr int kPageCount = 10;
+
+  // `loadSettings` reads the regional settings into the engine: at start and
+  // whenever Windows announces a change of them.
+  TMainForm(HINSTANCE instance, std::function<void()> loadSettings);
+  ~TMainForm();
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Creates the window and all its controls, centred on the desktop.  False
+  // when Windows refuses.
+  bool create();
+  void show(int showCommand);
+  HWND handle() const { return m_window; }
+  HWND pages() const { return m_pages; }
+  HWND webLink() const { return m_link; }
+  const ConverterPage& converterPage(int i) const { return m_converterPages.at(i); }
+
+  // What the window does with a message of its own before it is dispatched:
+  // Enter, Ctrl+Tab and the dialog keys.  True when it is done with.  The
+  // message loop calls it, and so does every modal loop (the comma notice's)
+  // through a message filter.
+  bool PreTranslate(MSG& message);
+
+  // Shows converter page `page` (tab index page + 1) with the entries
+  // `first` and `second` chosen and `input` in its input edit, and has its
+  // compute handler run from the message loop, as Enter would.
+  void openOnConversion(int page, int first, int second, const std::string& input);
+  // A conversion typed as one line: opened when the window can take it.
+  bool openOnQuery(std::string_view utf8);
+  // A second start's hand-over: the window comes forward, restored if it
+  // was minimised, and opens the conversion, if any.
+  void handOver(std::string_view utf8);
+
+  // Where the window goes when first shown: its outer frame centred on the
+  // desktop, the area all monitors span, each offset at least 0.
+  static POINT CentredPosition(const RECT& desktop, SIZE window);
+
+  void Button1Click(HWND Sender);
+  void Button2Click(HWND Sender);
+  void Button3Click(HWND Sender);
+  void Button4Click(HWND Sender);
+  void Button5Click(HWND Sender);
+  void Button6Click(HWND Sender);
+  void Button7Click(HWND Sender);
+  void Button8Click(HWND Sender);
+  void Button9Click(HWND Sender);
+  void Button10Click(HWND Sender);
+  void Label29Click(HWND Sender);
+  void Label29MouseEnter(HWND Sender);
+  void Label29MouseLeave(HWND Sender);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                   DWORD_PTR form);
+  static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                   DWORD_PTR form);
+  LRESULT handle(HWND window, UINT message, WPARAM w, LPARAM l);
+  // A message a panel passes up: notifications and colours of its controls.
+  bool handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
+
+  void createControls();
+  void createAboutPanel();
+  void createConverterPanel(int i);
+  HWND createPanel();
+  void makeFonts();
+  void placeControls();
+  void updateColours();
+  int scaled(int length) const;
+  void showPage(int index);
+  void switchPage(int delta);
+  void runConversion(int page);
+  void pressEnter();
+  void stepSpinner(ConverterPage& page, int delta);
+  bool typeAhead(HWND list, wchar_t typed);
+  void showException(std::exception_ptr error);
+
+  HINSTANCE m_instance;
+  std::function<void()> m_loadSettings;
+  HWND m_window = nullptr;
+  HWND m_pages = nullptr;
+  HWND m_aboutPanel = nullptr;
+  HWND m_name = nullptr, m_version = nullptr, m_image = nullptr, m_description = nullptr;
+  HWND m_latest = nullptr, m_link = nullptr, m_rights = nullptr;
+  std::array<ConverterPage, kPageCount> m_converterPages{};
+  int m_dpi = USER_DEFAULT_SCREEN_DPI;
+  HFONT m_font = nullptr, m_bold = nullptr, m_small = nullptr, m_underlined = nullptr;
+  HICON m_icon = nullptr;
+  HBRUSH m_panelBrush = nullptr;
+  COLORREF m_panelColour = 0, m_textColour = 0;
+  HWND m_lastFocus = nullptr;
+  bool m_linkHover = false;
+  bool m_inPreTranslate = false;
+  UINT m_taskbarCreated = 0;
+  // Type-ahead in the unit lists: the prefix typed so far and when.
+  std::wstring m_prefix;
+  DWORD m_lastKey = 0;
+  HWND m_prefixList = nullptr;
+};
+
+// Runs the window: the one entry of welmiar.exe.  `args` are the arguments
+// as UTF-8, the program's name first.  Returns the exit status, 0.
+int RunWindowProgram(HINSTANCE instance, const std::vector<std::string>& args, int showCommand);
+
+}  // namespace welmiar::win
