@@ -14,6 +14,7 @@
 #include "app/build_info.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "winapp/control_ids.h"
 #include "winapp/resources.h"
 #include "winapp/stand_in.h"
 #include "winlocale/windows_locale.h"
@@ -21,20 +22,11 @@
 namespace welmiar::win {
 namespace {
 
-constexpr wchar_t kPanelClass[] = L"Welmiar.Panel";
 // Posted to the window: run page wParam's compute handler from the message
 // loop; open the conversions handed over by later starts.
 constexpr UINT kComputeMessage = WM_APP + 1;
 constexpr UINT kHandOverMessage = WM_APP + 2;
 
-// Control identifiers: none is IDOK or IDCANCEL, which the dialog keys send.
-constexpr int kTabId = 100;
-constexpr int kLinkId = 101;
-constexpr int kPageIdBase = 200;
-enum Role { kFirstList = 1, kSecondList, kInput, kSpinner, kResult, kButton, kLabel };
-int ControlId(int page, Role role) {
-  return kPageIdBase + 16 * page + role;
-}
 
 using Handler = void (TMainForm::*)(HWND);
 constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
@@ -274,6 +266,9 @@ void TMainForm::createControls() {
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_SINGLELINE,
                             0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(kTabId), m_instance,
                             nullptr);
+  // The font first: measured in another, the tabs would not fit for a moment
+  // and the row would make its scroll arrows.
+  fitTabs();
   const auto addTab = [this](int index, const char* caption) {
     std::wstring text = Wide(caption);
     TCITEMW item{};
@@ -380,10 +375,7 @@ void TMainForm::placeControls() {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   };
 
-  font(m_pages, m_font);
-  // Narrow tabs, so that all eleven fit on the one row.
-  SendMessageW(m_pages, TCM_SETMINTABWIDTH, 0, scaled(8));
-  SendMessageW(m_pages, TCM_SETPADDING, 0, MAKELPARAM(scaled(4), scaled(3)));
+  fitTabs();
   place(m_pages, kLayout.pages);
   // The pages fill the tab control's display area.
   RECT area{scaled(kLayout.pages.left), scaled(kLayout.pages.top),
@@ -439,6 +431,13 @@ void TMainForm::placeControls() {
   }
 }
 
+void TMainForm::fitTabs() {
+  // Narrow tabs in the window font, so that all eleven fit on the one row.
+  SendMessageW(m_pages, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+  SendMessageW(m_pages, TCM_SETMINTABWIDTH, 0, scaled(8));
+  SendMessageW(m_pages, TCM_SETPADDING, 0, MAKELPARAM(scaled(4), scaled(3)));
+}
+
 void TMainForm::updateColours() {
   // The panels are white with black text, as designed; a high-contrast
   // theme gives them its own window colours.
@@ -475,13 +474,21 @@ void TMainForm::switchPage(int delta) {
 }
 
 bool TMainForm::PreTranslate(MSG& message) {
-  if (m_inPreTranslate || !m_window) return false;
+  // IsDialogMessage below calls the message filter with this same message
+  // (Wine with a copy of it).
+  const auto same = [](const MSG& a, const MSG& b) {
+    return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam &&
+           a.lParam == b.lParam && a.time == b.time;
+  };
+  if ((m_translating && same(message, *m_translating)) || !m_window) return false;
   if (message.hwnd != m_window && !IsChild(m_window, message.hwnd)) return false;
-  m_inPreTranslate = true;
+  MSG* const outer = m_translating;
+  m_translating = &message;
   struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_inPreTranslate};
+    MSG*& translating;
+    MSG* outer;
+    ~Reset() { translating = outer; }
+  } reset{m_translating, outer};
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
     // With a list open, Enter only closes it: the list does that itself.
     for (const ConverterPage& page : m_converterPages) {
@@ -656,6 +663,12 @@ LRESULT CALLBACK TMainForm::PanelProc(HWND window, UINT message, WPARAM w, LPARA
   auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form) {
     try {
+      // The pointer on the panel beside the link has left the link (Wine
+      // does not always tell the link itself).
+      if (message == WM_MOUSEMOVE && window == form->m_aboutPanel && form->m_linkHover) {
+        form->m_linkHover = false;
+        form->Label29MouseLeave(form->m_link);
+      }
       if (message == WM_ERASEBKGND) {
         RECT box{};
         GetClientRect(window, &box);

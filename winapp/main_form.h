@@ -14,20 +14,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/conversion.h"
 #include "tables/pages.h"
+#include "winapp/control_ids.h"
 
 namespace welmiar::win {
 
 // UTF-8 and the wide texts of the window.
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
-
-// The window's class name: a second start finds the open window by it.
-inline constexpr wchar_t kWindowClass[] = L"Welmiar.MainForm";
-// WM_COPYDATA from a second start: a conversion to open, UTF-8, or nothing.
-inline constexpr ULONG_PTR kHandOverData = 0x574C4D52;
 
 // One converter page and the conversion procedure's view of it.
 class ConverterPage : public ConversionPage {
@@ -128,6 +125,7 @@ class TMainForm {
   HWND createPanel();
   void makeFonts();
   void placeControls();
+  void fitTabs();
   void updateColours();
   int scaled(int length) const;
   void showPage(int index);
@@ -153,7 +151,7 @@ class TMainForm {
   COLORREF m_panelColour = 0, m_textColour = 0;
   HWND m_lastFocus = nullptr;
   bool m_linkHover = false;
-  bool m_inPreTranslate = false;
+  MSG* m_translating = nullptr;  // the message PreTranslate is at
   UINT m_taskbarCreated = 0;
   // Type-ahead in the unit lists: the prefix typed so far and when.
   std::wstring m_prefix;
