@@ -322,20 +322,41 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
   return std::fclose(out) == 0;
 }
 
-// The window finished painting: nothing left to paint in it or its children.
+// The window's pixels on the screen, every `step`th in each direction.
+std::vector<COLORREF> Pixels(HWND window, int step = 1) {
+  RECT box{};
+  GetWindowRect(window, &box);
+  std::vector<COLORREF> seen;
+  HDC screen = GetDC(nullptr);
+  for (LONG y = box.top; y < box.bottom; y += step) {
+    for (LONG x = box.left; x < box.right; x += step) seen.push_back(GetPixel(screen, x, y));
+  }
+  ReleaseDC(nullptr, screen);
+  return seen;
+}
+
+// The window looks finished: the program has handled what it was sent, and
+// its picture stays the same over a few polls.
 bool Painted(const Program& program) {
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutW(program.main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) &&
-         !GetUpdateRect(program.main, nullptr, FALSE);
+  SendMessageTimeoutW(program.main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+  std::vector<COLORREF> last = Pixels(program.main, 4);
+  int steady = 0;
+  return WaitFor([&] {
+    std::vector<COLORREF> now = Pixels(program.main, 4);
+    steady = now == last ? steady + 1 : 0;
+    last = std::move(now);
+    return steady >= 3;
+  });
 }
 
 void Screenshots(Program& program, const std::wstring& folder, const std::wstring& suffix) {
   Foreground(program);
   ShowTab(program, 0);
-  WaitFor([&] { return Painted(program); });
+  Painted(program);
   Check(SaveScreenshot(program.main, folder + L"\\about" + suffix + L".bmp"), "screenshot of the About tab");
   ShowTab(program, 1);
-  WaitFor([&] { return Painted(program); });
+  Painted(program);
   Check(SaveScreenshot(program.main, folder + L"\\length" + suffix + L".bmp"), "screenshot of the Length page");
 }
 
@@ -616,18 +637,8 @@ void CheckLink(Program& program, const std::wstring& record) {
   HWND link = GetDlgItem(program.about, kLinkId);
   Check(Text(link) == Wide(welmiar::build::kWebAddress), "the link shows the web address");
   // The link's pixels: underlined under the pointer, as at rest once it has left.
-  const auto pixels = [&] {
-    RECT box{};
-    GetWindowRect(link, &box);
-    std::vector<COLORREF> seen;
-    HDC screen = GetDC(nullptr);
-    for (LONG y = box.top; y < box.bottom; ++y) {
-      for (LONG x = box.left; x < box.right; ++x) seen.push_back(GetPixel(screen, x, y));
-    }
-    ReleaseDC(nullptr, screen);
-    return seen;
-  };
-  WaitFor([&] { return Painted(program); });
+  const auto pixels = [&] { return Pixels(link); };
+  Painted(program);
   const std::vector<COLORREF> rest = pixels();
   MoveMouse(At(link));
   Check(WaitFor([&] { return pixels() != rest; }), "the link is underlined under the pointer");
