@@ -11,7 +11,6 @@
 #include <exception>
 #include <string>
 
-#include "app/build_info.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "winapp/control_ids.h"
@@ -35,9 +34,13 @@ constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
     &TMainForm::Button7Click, &TMainForm::Button8Click, &TMainForm::Button9Click,
     &TMainForm::Button10Click};
 
-COLORREF FromRgb(unsigned rgb) {
-  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+COLORREF FromColour(const layout::Colour& colour) {
+  return RGB(colour.red, colour.green, colour.blue);
 }
+
+// A key typed within this time of the one before extends the type-ahead
+// prefix of a unit list.
+constexpr DWORD kTypeAheadTime = 500;
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -181,7 +184,11 @@ POINT TMainForm::CentredPosition(const RECT& desktop, SIZE window) {
 }
 
 int TMainForm::scaled(int length) const {
-  return Scaled(length, m_dpi);
+  return layout::ScaleToText(length, m_textHeight);
+}
+
+layout::Box TMainForm::scaled(const layout::Box& box) const {
+  return layout::ScaleToText(box, m_textHeight);
 }
 
 bool TMainForm::create() {
@@ -210,14 +217,15 @@ bool TMainForm::create() {
   // Title bar with system menu, minimise and close; a single line border of
   // fixed size.
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(kProgramTitle).c_str(), style,
+  m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(layout::kWindowCaption).c_str(), style,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                              nullptr, m_instance, this);
   if (!m_window) return false;
   m_dpi = static_cast<int>(GetDpiForWindow(m_window));
   createControls();
   // The whole window, frame included, centred on the area all monitors span.
-  RECT outer{0, 0, scaled(kLayout.client.width), scaled(kLayout.client.height)};
+  const layout::Size client = layout::ScaleToText(layout::kClientArea, m_textHeight);
+  RECT outer{0, 0, client.width, client.height};
   AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_CONTROLPARENT, static_cast<UINT>(m_dpi));
   const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
@@ -238,19 +246,48 @@ void TMainForm::show(int showCommand) {
   (void)filter;
 }
 
+namespace {
+
+// The window font on Windows.  "MS Sans Serif" has no Polish letters in the
+// character sets a Unicode program gets (and is a bitmap font that does not
+// scale); Tahoma, which Windows itself puts in its place for dialogs ("MS
+// Shell Dlg 2"), has the same text height and all the letters.
+const wchar_t* WindowFontFamily() {
+  return std::string_view(layout::kWindowFont.family) == "MS Sans Serif" ? L"Tahoma"
+                                                                           : nullptr;
+}
+
+}  // namespace
+
 void TMainForm::makeFonts() {
   for (HFONT* font : {&m_font, &m_bold, &m_small, &m_underlined}) {
     if (*font) DeleteObject(*font);
   }
-  const auto make = [this](int height, int weight, bool underline) {
-    return CreateFontW(-MulDiv(height, m_dpi, USER_DEFAULT_SCREEN_DPI), 0, 0, 0, weight, FALSE,
-                       underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kLayout.fontFamily);
+  const std::wstring family =
+      WindowFontFamily() ? WindowFontFamily() : Wide(layout::kWindowFont.family);
+  const auto make = [&](const layout::Font& font, bool underline) {
+    return CreateFontW(-layout::ScaledFontHeight(font.height, m_dpi), 0, 0, 0,
+                       font.bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, family.c_str());
   };
-  m_font = make(kLayout.fontHeight, FW_NORMAL, false);
-  m_bold = make(kLayout.fontHeight, FW_BOLD, false);
-  m_small = make(kLayout.versionFontHeight, FW_NORMAL, false);
-  m_underlined = make(kLayout.fontHeight, FW_NORMAL, true);
+  m_font = make(layout::kRegular, false);
+  m_bold = make(layout::kBold, false);
+  m_small = make(layout::kSmall, false);
+  m_underlined = make(layout::kRegular, true);
+  // Every length scales with the text height of the window font as drawn.
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, m_font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  m_textHeight = metrics.tmHeight > 0 ? metrics.tmHeight : layout::kWindowFont.textHeight;
+}
+
+HFONT TMainForm::fontFor(const layout::Font& font) const {
+  if (font.bold) return m_bold;
+  return font.height == layout::kRegular.height ? m_font : m_small;
 }
 
 HWND TMainForm::createPanel() {
@@ -269,165 +306,159 @@ void TMainForm::createControls() {
   // The font first: measured in another, the tabs would not fit for a moment
   // and the row would make its scroll arrows.
   fitTabs();
-  const auto addTab = [this](int index, const char* caption) {
-    std::wstring text = Wide(caption);
+  for (int tab = 0; tab < layout::kTabCount; ++tab) {
+    std::wstring text = Wide(layout::TabCaption(tab));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
-    SendMessageW(m_pages, TCM_INSERTITEMW, static_cast<WPARAM>(index),
+    SendMessageW(m_pages, TCM_INSERTITEMW, static_cast<WPARAM>(tab),
                  reinterpret_cast<LPARAM>(&item));
-  };
-  addTab(0, kLayout.aboutCaption);
-  createAboutPanel();
+  }
+  createPage(m_about, layout::kAboutPage, -1);
+  m_aboutPanel = m_about.panel;
+  m_image = m_about.of(layout::Role::Icon, layout::kAboutPage);
+  m_link = m_about.of(layout::Role::WebLink, layout::kAboutPage);
+  SetWindowSubclass(m_link, &TMainForm::LinkProc, 0, reinterpret_cast<DWORD_PTR>(this));
   const auto descriptions = ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
-    m_converterPages[i].description = &descriptions[i];
-    addTab(i + 1, descriptions[i].caption());
-    createConverterPanel(i);
+    ConverterPage& page = m_converterPages[i];
+    page.description = &descriptions[i];
+    createPage(page, layout::kConverterPage, i);
+    const auto of = [&](layout::Role role) { return page.of(role, layout::kConverterPage); };
+    page.firstList = of(layout::Role::FirstUnitList);
+    page.secondList = of(layout::Role::SecondUnitList);
+    page.input = of(layout::Role::InputEdit);
+    page.spinner = of(layout::Role::Spinner);
+    page.result = of(layout::Role::ResultEdit);
+    page.button = of(layout::Role::ComputeButton);
   }
   placeControls();
-  showPage(0);
+  showPage(layout::kAboutTab);
 }
 
-void TMainForm::createAboutPanel() {
-  m_aboutPanel = createPanel();
-  const auto label = [this](const char* text, DWORD style = 0, int id = 0) {
-    return CreateWindowExW(0, WC_STATICW, Wide(text).c_str(),
-                           WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | style, 0, 0, 0, 0,
-                           m_aboutPanel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           m_instance, nullptr);
-  };
-  m_name = label(kLayout.name.caption);
-  m_version = label((std::string(kLayout.version.caption) + WELMIAR_VERSION_SHORT).c_str());
-  m_image = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL,
-                            0, 0, 0, 0, m_aboutPanel, nullptr, m_instance, nullptr);
-  m_description = label(kLayout.description.caption);
-  m_latest = label(kLayout.latest.caption);
-  m_link = label(build::kWebAddress, SS_NOTIFY, kLinkId);
-  SetWindowSubclass(m_link, &TMainForm::LinkProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  m_rights = label(build::kRightsNotice);
-}
-
-void TMainForm::createConverterPanel(int i) {
-  ConverterPage& page = m_converterPages[i];
-  const PageDescription& description = *page.description;
+template <std::size_t N>
+void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries)[N], int index) {
+  using layout::Kind;
+  using layout::Role;
   page.panel = createPanel();
-  const auto control = [&](const wchar_t* kind, const std::wstring& text, DWORD style,
-                           DWORD extended, Role role) {
-    return CreateWindowExW(extended, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           page.panel,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i, role))),
-                           m_instance, nullptr);
-  };
-  const auto label = [&](const char* caption) {
-    return control(WC_STATICW, Wide(caption), SS_LEFT | SS_NOPREFIX, 0, kLabel);
-  };
-  const auto list = [&](int start, Role role) {
-    HWND list = control(WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
-                        0, role);
-    for (const char* entry : description.entries()) {
-      const std::wstring text = Wide(entry);
-      SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  for (std::size_t i = 0; i < N; ++i) {
+    const layout::Control& entry = entries[i];
+    const int id = index < 0 ? AboutId(entry.role) : ControlId(index, entry.role);
+    const wchar_t* kind = WC_STATICW;
+    DWORD style = WS_CHILD | WS_VISIBLE | (entry.tabStop ? WS_TABSTOP : 0);
+    DWORD extended = 0;
+    switch (entry.kind) {
+      case Kind::Label:
+        style |= SS_LEFT | SS_NOPREFIX | (entry.role == Role::WebLink ? SS_NOTIFY : 0);
+        break;
+      case Kind::Image:
+        style |= SS_ICON | SS_REALSIZECONTROL;
+        break;
+      case Kind::DropDownList:
+        kind = WC_COMBOBOXW;
+        style |= WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS;
+        break;
+      case Kind::Edit:
+        kind = WC_EDITW;
+        style |= ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
+        extended = WS_EX_CLIENTEDGE;
+        break;
+      case Kind::Spinner:
+        // The spinner writes the input text itself (UDS_SETBUDDYINT would
+        // group with a separator of its own).
+        kind = UPDOWN_CLASSW;
+        style |= UDS_ARROWKEYS | UDS_NOTHOUSANDS | (layout::kSpinner.wraps ? UDS_WRAP : 0);
+        break;
+      case Kind::Button:
+        kind = WC_BUTTONW;
+        style |= entry.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        break;
     }
-    SendMessageW(list, CB_SETMINVISIBLE, static_cast<WPARAM>(kLayout.listRows), 0);
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(start), 0);
-    SetWindowSubclass(list, &TMainForm::ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    return list;
-  };
-  // Each label comes right before the control it names: screen readers name
-  // a list or an edit after the label before it.
-  page.firstLabel = label(kLayout.firstLabel.caption);
-  page.firstList = list(description.firstStart, kFirstList);
-  page.secondLabel = label(kLayout.secondLabel.caption);
-  page.secondList = list(description.secondStart, kSecondList);
-  page.valueLabel = label(kLayout.valueLabel.caption);
-  page.input = control(WC_EDITW, Wide(kLayout.inputStart), WS_TABSTOP | ES_AUTOHSCROLL,
-                       WS_EX_CLIENTEDGE, kInput);
-  SendMessageW(page.input, EM_SETLIMITTEXT, 0, 0);  // no length limit
-  // The spinner writes the input text itself (UDS_SETBUDDYINT would group
-  // with a separator of its own), one step at a time without acceleration.
-  page.spinner = control(UPDOWN_CLASSW, L"", UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, kSpinner);
-  SendMessageW(page.spinner, UDM_SETBUDDY, reinterpret_cast<WPARAM>(page.input), 0);
-  SendMessageW(page.spinner, UDM_SETRANGE32, static_cast<WPARAM>(kLayout.spinnerMin),
-               kLayout.spinnerMax);
-  SendMessageW(page.spinner, UDM_SETPOS32, 0, 1);
-  UDACCEL steady{0, static_cast<UINT>(kLayout.spinnerStep)};
-  SendMessageW(page.spinner, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&steady));
-  page.resultLabel = label(kLayout.resultLabel.caption);
-  page.result = control(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE,
-                        kResult);
-  page.button = control(WC_BUTTONW, Wide(kLayout.buttonCaption), WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                        kButton);
+    HWND control = CreateWindowExW(extended, kind, Wide(entry.text).c_str(), style, 0, 0, 0, 0,
+                                   page.panel,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance,
+                                   nullptr);
+    page.controls[i] = control;
+    if (entry.kind == Kind::DropDownList && index >= 0) {
+      const PageDescription& description = ConverterPages()[static_cast<std::size_t>(index)];
+      for (const char* unit : description.entries()) {
+        const std::wstring text = Wide(unit);
+        SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+      }
+      SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(layout::kOpenListRows), 0);
+      const int start = entry.role == Role::FirstUnitList ? description.firstStart
+                                                          : description.secondStart;
+      SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(start), 0);
+      SetWindowSubclass(control, &TMainForm::ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    if (entry.kind == Kind::Edit && !entry.readOnly) {
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+    }
+    if (entry.kind == Kind::Spinner) {
+      SendMessageW(control, UDM_SETBUDDY, reinterpret_cast<WPARAM>(page.of(entry.buddy, entries)), 0);
+      SendMessageW(control, UDM_SETRANGE32, static_cast<WPARAM>(layout::kSpinner.min),
+                   layout::kSpinner.max);
+      SendMessageW(control, UDM_SETPOS32, 0, layout::kSpinner.start);
+      // One step at a time while an arrow is held, without acceleration.
+      UDACCEL steady{0, static_cast<UINT>(layout::kSpinner.step)};
+      SendMessageW(control, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&steady));
+    }
+  }
+}
+
+template <std::size_t N>
+void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&entries)[N]) {
+  using layout::Sizing;
+  for (std::size_t i = 0; i < N; ++i) {
+    const layout::Control& entry = entries[i];
+    HWND control = page.controls[i];
+    const layout::Box box = scaled(entry.box);
+    HFONT font = fontFor(entry.font);
+    if (control == m_link && m_linkHover) font = m_underlined;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SIZE size{box.width, box.height};
+    if (entry.sizing != Sizing::Fixed) {
+      size = TextSize(font, Wide(entry.text), entry.sizing == Sizing::WrapToWidth ? box.width : 0);
+    }
+    if (entry.kind == layout::Kind::Image) {
+      HICON icon = static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(kProgramIcon),
+                                                 IMAGE_ICON, box.width, box.height, 0));
+      SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+      if (m_icon) DestroyIcon(m_icon);
+      m_icon = icon;
+    }
+    SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (entry.kind == layout::Kind::DropDownList) {
+      // A closed drop-down list is as high as its selection field: that is
+      // made as high as the layout says, and the open list shows its rows.
+      RECT closed{};
+      GetWindowRect(control, &closed);
+      const int field =
+          static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                   field + box.height - (closed.bottom - closed.top));
+    }
+  }
 }
 
 void TMainForm::placeControls() {
-  const auto place = [this](HWND control, const Box& box) {
-    SetWindowPos(control, nullptr, scaled(box.left), scaled(box.top), scaled(box.width),
-                 scaled(box.height), SWP_NOZORDER | SWP_NOACTIVATE);
-  };
-  const auto placeLabel = [this](HWND label, const Layout::Label& at, HFONT font, int wrap = 0) {
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    const SIZE size = TextSize(font, WindowText(label), wrap > 0 ? scaled(wrap) : 0);
-    SetWindowPos(label, nullptr, scaled(at.left), scaled(at.top), size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  };
-  const auto font = [](HWND control, HFONT font) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  };
-
   fitTabs();
-  place(m_pages, kLayout.pages);
-  // The pages fill the tab control's display area.
-  RECT area{scaled(kLayout.pages.left), scaled(kLayout.pages.top),
-            scaled(kLayout.pages.left + kLayout.pages.width),
-            scaled(kLayout.pages.top + kLayout.pages.height)};
+  const layout::Box pages = scaled(layout::kPageControl);
+  SetWindowPos(m_pages, nullptr, pages.left, pages.top, pages.width, pages.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The pages fill the tab control's display area, above the tab control.
+  RECT area{pages.left, pages.top, pages.right(), pages.bottom()};
   SendMessageW(m_pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const layout::Size size = layout::ScaleToText(layout::kPageArea, m_textHeight);
   const auto placePanel = [&](HWND panel) {
-    SetWindowPos(panel, HWND_TOP, area.left, area.top, scaled(kLayout.pageArea.width),
-                 scaled(kLayout.pageArea.height), SWP_NOACTIVATE);
+    SetWindowPos(panel, HWND_TOP, area.left, area.top, size.width, size.height, SWP_NOACTIVATE);
   };
-
-  placePanel(m_aboutPanel);
-  placeLabel(m_name, kLayout.name, m_bold);
-  placeLabel(m_version, kLayout.version, m_small);
-  const int iconSize = scaled(kLayout.image.width);
-  HICON icon = static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(kProgramIcon),
-                                             IMAGE_ICON, iconSize, iconSize, 0));
-  SendMessageW(m_image, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-  if (m_icon) DestroyIcon(m_icon);
-  m_icon = icon;
-  place(m_image, kLayout.image);
-  placeLabel(m_description, kLayout.description, m_font, kLayout.descriptionWidth);
-  placeLabel(m_latest, kLayout.latest, m_font);
-  placeLabel(m_link, kLayout.link, m_linkHover ? m_underlined : m_font);
-  placeLabel(m_rights, kLayout.rights, m_font);
-
+  placePanel(m_about.panel);
+  placePage(m_about, layout::kAboutPage);
   for (ConverterPage& page : m_converterPages) {
     if (!page.panel) continue;
     placePanel(page.panel);
-    placeLabel(page.firstLabel, kLayout.firstLabel, m_font);
-    placeLabel(page.secondLabel, kLayout.secondLabel, m_font);
-    placeLabel(page.valueLabel, kLayout.valueLabel, m_font);
-    placeLabel(page.resultLabel, kLayout.resultLabel, m_font);
-    for (HWND control : {page.firstList, page.secondList, page.input, page.result, page.button}) {
-      font(control, m_font);
-    }
-    place(page.firstList, kLayout.firstList);
-    place(page.secondList, kLayout.secondList);
-    // A closed drop-down list is as high as its selection field: that is
-    // made as high as the layout says, and the open list shows its rows.
-    for (HWND list : {page.firstList, page.secondList}) {
-      RECT closed{};
-      GetWindowRect(list, &closed);
-      const int field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      const int want = scaled(kLayout.firstList.height);
-      SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   field + want - (closed.bottom - closed.top));
-    }
-    place(page.input, kLayout.input);
-    place(page.spinner, kLayout.spinner);
-    place(page.result, kLayout.result);
-    place(page.button, kLayout.button);
+    placePage(page, layout::kConverterPage);
   }
 }
 
@@ -442,8 +473,8 @@ void TMainForm::updateColours() {
   // The panels are white with black text, as designed; a high-contrast
   // theme gives them its own window colours.
   const bool contrast = HighContrast();
-  m_panelColour = contrast ? GetSysColor(COLOR_WINDOW) : FromRgb(kLayout.panelColour);
-  m_textColour = contrast ? GetSysColor(COLOR_WINDOWTEXT) : FromRgb(kLayout.textColour);
+  m_panelColour = contrast ? GetSysColor(COLOR_WINDOW) : FromColour(layout::kPanelColour);
+  m_textColour = contrast ? GetSysColor(COLOR_WINDOWTEXT) : FromColour(layout::kTextColour);
   if (m_panelBrush) DeleteObject(m_panelBrush);
   m_panelBrush = CreateSolidBrush(m_panelColour);
   if (m_window) InvalidateRect(m_window, nullptr, TRUE);
@@ -453,7 +484,7 @@ void TMainForm::showPage(int index) {
   if (static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)) != index) {
     SendMessageW(m_pages, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
-  HWND shown = index == 0 ? m_aboutPanel : m_converterPages.at(index - 1).panel;
+  HWND shown = index == layout::kAboutTab ? m_aboutPanel : m_converterPages.at(index - 1).panel;
   ShowWindow(shown, SW_SHOW);
   const HWND focus = GetFocus();
   const auto hide = [&](HWND panel) {
@@ -510,7 +541,7 @@ void TMainForm::pressEnter() {
   // On a converter page Enter clicks its compute button; on the About tab it
   // does nothing.  Posted: the handler may open a box with a loop of its own.
   const int current = static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0));
-  if (current >= 1) PostMessageW(m_window, kComputeMessage, static_cast<WPARAM>(current - 1), 0);
+  if (current != layout::kAboutTab) PostMessageW(m_window, kComputeMessage, static_cast<WPARAM>(current - 1), 0);
 }
 
 void TMainForm::openOnConversion(int page, int first, int second, const std::string& input) {
@@ -543,8 +574,8 @@ void TMainForm::stepSpinner(ConverterPage& page, int delta) {
   if (const std::optional<int> typed = ParseSpinnerText(Utf8(WindowText(page.input)), thousands)) {
     position = *typed;
   }
-  const int next = std::clamp(position + delta * kLayout.spinnerStep, kLayout.spinnerMin,
-                              kLayout.spinnerMax);
+  const int next = std::clamp(position + delta * layout::kSpinner.step, layout::kSpinner.min,
+                              layout::kSpinner.max);
   SendMessageW(page.spinner, UDM_SETPOS32, 0, next);
   if (next == position) return;
   SetWindowTextW(page.input, Wide(FormatSpinnerNumber(next, thousands)).c_str());
@@ -553,7 +584,7 @@ void TMainForm::stepSpinner(ConverterPage& page, int delta) {
 bool TMainForm::typeAhead(HWND list, wchar_t typed) {
   // A key within the type-ahead time of the one before extends the prefix.
   const DWORD now = static_cast<DWORD>(GetMessageTime());
-  const bool fresh = list != m_prefixList || now - m_lastKey >= static_cast<DWORD>(kLayout.typeAheadMs);
+  const bool fresh = list != m_prefixList || now - m_lastKey >= kTypeAheadTime;
   if (fresh) m_prefix.clear();
   if (m_prefix.empty() && typed == L' ') return false;
   m_prefixList = list;
@@ -626,7 +657,7 @@ void TMainForm::Button10Click(HWND) {
 
 void TMainForm::Label29Click(HWND) {
   // The result is not checked: with no browser nothing is shown.
-  ShellExecuteW(m_window, L"open", Wide(build::kHomepage).c_str(), nullptr, nullptr, SW_SHOW);
+  ShellExecuteW(m_window, L"open", Wide(layout::kHomepage).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void TMainForm::Label29MouseEnter(HWND Sender) {
@@ -746,7 +777,7 @@ bool TMainForm::handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& resul
         return true;
       }
       for (int i = 0; i < kPageCount; ++i) {
-        if (id == ControlId(i, kButton) && HIWORD(w) == BN_CLICKED) {
+        if (id == ControlId(i, layout::Role::ComputeButton) && HIWORD(w) == BN_CLICKED) {
           (this->*kComputeHandlers[i])(control);
           return true;
         }

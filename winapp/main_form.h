@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/conversion.h"
+#include "layout/layout.h"
 #include "tables/pages.h"
 #include "winapp/control_ids.h"
 
@@ -26,12 +27,26 @@ namespace welmiar::win {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
+// The controls of one page, in the layout's order (layout::kConverterPage or
+// layout::kAboutPage).
+template <std::size_t N>
+struct PageWindows {
+  HWND panel = nullptr;
+  std::array<HWND, N> controls{};
+
+  HWND of(layout::Role role, const layout::Control (&entries)[N]) const {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (entries[i].role == role) return controls[i];
+    }
+    return nullptr;
+  }
+};
+
 // One converter page and the conversion procedure's view of it.
-class ConverterPage : public ConversionPage {
+class ConverterPage : public ConversionPage,
+                      public PageWindows<std::size(layout::kConverterPage)> {
  public:
   const PageDescription* description = nullptr;
-  HWND panel = nullptr;
-  HWND firstLabel = nullptr, secondLabel = nullptr, valueLabel = nullptr, resultLabel = nullptr;
   HWND firstList = nullptr, secondList = nullptr;
   HWND input = nullptr, spinner = nullptr, result = nullptr, button = nullptr;
 
@@ -120,14 +135,19 @@ class TMainForm {
   bool handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
   void createControls();
-  void createAboutPanel();
-  void createConverterPanel(int i);
   HWND createPanel();
+  // Creates the controls of one page as the layout lists them.
+  template <std::size_t N>
+  void createPage(PageWindows<N>& page, const layout::Control (&entries)[N], int index);
+  template <std::size_t N>
+  void placePage(const PageWindows<N>& page, const layout::Control (&entries)[N]);
   void makeFonts();
+  HFONT fontFor(const layout::Font& font) const;
   void placeControls();
   void fitTabs();
   void updateColours();
   int scaled(int length) const;
+  layout::Box scaled(const layout::Box& box) const;
   void showPage(int index);
   void switchPage(int delta);
   void runConversion(int page);
@@ -140,11 +160,12 @@ class TMainForm {
   std::function<void()> m_loadSettings;
   HWND m_window = nullptr;
   HWND m_pages = nullptr;
+  PageWindows<std::size(layout::kAboutPage)> m_about;
   HWND m_aboutPanel = nullptr;
-  HWND m_name = nullptr, m_version = nullptr, m_image = nullptr, m_description = nullptr;
-  HWND m_latest = nullptr, m_link = nullptr, m_rights = nullptr;
+  HWND m_image = nullptr, m_link = nullptr;
   std::array<ConverterPage, kPageCount> m_converterPages{};
   int m_dpi = USER_DEFAULT_SCREEN_DPI;
+  int m_textHeight = layout::kWindowFont.textHeight;  // in the font at m_dpi
   HFONT m_font = nullptr, m_bold = nullptr, m_small = nullptr, m_underlined = nullptr;
   HICON m_icon = nullptr;
   HBRUSH m_panelBrush = nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/number_text.h"
 #include "engine/utf8.h"
+#include "layout/layout.h"
 #include "query/query.h"
 
 namespace welmiar::win {
@@ -82,7 +83,7 @@ std::optional<int> ParseSpinnerText(std::string_view text, char32_t thousands) {
   }
   if (digits.empty() || digits.size() > 5) return std::nullopt;
   const int value = std::stoi(digits);
-  if (value > kLayout.spinnerMax) return std::nullopt;
+  if (value > layout::kSpinner.max) return std::nullopt;
   if (grouped && FormatSpinnerNumber(value, thousands) != text) return std::nullopt;
   return value;
 }

@@ -26,13 +26,19 @@
 #include <string>
 #include <vector>
 
-#include "app/build_info.h"
 #include "tables/pages.h"
 #include "winapp/control_ids.h"
 
 namespace {
 
 using namespace welmiar::win;
+using welmiar::layout::Role;
+constexpr Role kFirstList = Role::FirstUnitList;
+constexpr Role kSecondList = Role::SecondUnitList;
+constexpr Role kInput = Role::InputEdit;
+constexpr Role kSpinner = Role::Spinner;
+constexpr Role kResult = Role::ResultEdit;
+constexpr Role kButton = Role::ComputeButton;
 
 int g_passed = 0;
 int g_failed = 0;
@@ -635,7 +641,7 @@ void CheckLink(Program& program, const std::wstring& record) {
   Foreground(program);
   ShowTab(program, 0);
   HWND link = GetDlgItem(program.about, kLinkId);
-  Check(Text(link) == Wide(welmiar::build::kWebAddress), "the link shows the web address");
+  Check(Text(link) == Wide(welmiar::layout::kWebAddress), "the link shows the web address");
   // The link's pixels: underlined under the pointer, as at rest once it has left.
   const auto pixels = [&] { return Pixels(link); };
   Painted(program);
@@ -660,7 +666,7 @@ void CheckLink(Program& program, const std::wstring& record) {
           seen = line;
           while (!seen.empty() && (seen.back() == '\n' || seen.back() == '\r')) seen.pop_back();
           return got;
-        }) && seen == welmiar::build::kHomepage,
+        }) && seen == welmiar::layout::kHomepage,
         "a click hands the browser " + seen);
 }
 
