@@ -25,14 +25,15 @@
 #
 #   scripts/windows-check.sh [--build-dir DIR] [--native-table PROGRAM]
 #                            [--native-cli PROGRAM] [--icon-renderer PROGRAM]
-#                            [--drawn N]
+#                            [--drawn N] [--startup-runs N]
 #
 # DIR (default build-windows) holds the cross build, a GoogleTest built with
 # the cross compiler, the Wine prefixes and a Polish glibc locale for Wine.
 # PROGRAM: number_table and welmiar-cli of a native build; without them they
 # are built in DIR/native (welmiar-cli needs Qt), and so is render_icon
 # (app/tools), which draws the window's icon, when --icon-renderer does not
-# name one.  N: drawn values for each unit pair in the large batch.
+# name one.  N: drawn values for each unit pair in the large batch; starts of
+# the window and of its floor for the start-up figures (3).
 # Wine runs headless in prefixes of its own: no display, no prompts, no
 # messages.
 # Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
@@ -45,6 +46,7 @@ native_table=""
 native_cli=""
 icon_renderer=""
 drawn=30
+startup_runs=3
 while (($#)); do
   case "$1" in
     --build-dir) dir="$2"; shift 2 ;;
@@ -52,8 +54,9 @@ while (($#)); do
     --native-cli) native_cli="$2"; shift 2 ;;
     --icon-renderer) icon_renderer="$2"; shift 2 ;;
     --drawn) drawn="$2"; shift 2 ;;
+    --startup-runs) startup_runs="$2"; shift 2 ;;
     *) echo "usage: $0 [--build-dir DIR] [--native-table PROGRAM] [--native-cli PROGRAM]" \
-            "[--icon-renderer PROGRAM] [--drawn N]" >&2
+            "[--icon-renderer PROGRAM] [--drawn N] [--startup-runs N]" >&2
        exit 2 ;;
   esac
 done
@@ -370,6 +373,18 @@ if ! env DISPLAY=":$(cat "$report/display")" WINEPREFIX="$prefix_pl" LC_ALL=en_U
   cat "$report/settings.log" >&2
   failed=1
 fi
+# Start-up against the floor, a bare Win32 window with the same tab row and
+# the About tab's text (--startup-runs starts of each; the figures are
+# printed, not judged), and what Wine itself costs: a program that does
+# nothing, started from Linux.
+for program in "$window_exe" "$dir/core/winapp/welmiar_floor_window.exe"; do
+  in_window_prefix timeout 300 wine "$driver" --startup "$(windows_path "$program")" "$startup_runs" ||
+    { echo "FAILED: the start-up of $(basename "$program")" >&2; failed=1; }
+done
+begin=$(date +%s%N)
+in_window_prefix wine "$driver" --record NUL nothing
+echo "start-up: a program that does nothing, from Linux through Wine: $((($(date +%s%N) - begin) / 1000000)) ms"
+
 # The window at 144 pixels per inch.
 desktop_settings 144 >"$report/desktop.reg"
 in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"

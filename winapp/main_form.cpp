@@ -25,6 +25,9 @@ namespace {
 // loop; open the conversions handed over by later starts.
 constexpr UINT kComputeMessage = WM_APP + 1;
 constexpr UINT kHandOverMessage = WM_APP + 2;
+// Fires once everything of the first picture is painted (a timer's message
+// comes after every paint): the converter pages are made then.
+constexpr UINT_PTR kCompleteTimer = 1;
 
 
 using Handler = void (TMainForm::*)(HWND);
@@ -319,6 +322,14 @@ void TMainForm::createControls() {
   m_image = m_about.of(layout::Role::Icon, layout::kAboutPage);
   m_link = m_about.of(layout::Role::WebLink, layout::kAboutPage);
   SetWindowSubclass(m_link, &TMainForm::LinkProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  placeControls();
+  showPage(layout::kAboutTab);
+}
+
+void TMainForm::completeWindow() {
+  if (m_complete) return;
+  m_complete = true;
+  KillTimer(m_window, kCompleteTimer);
   const auto descriptions = ConverterPages();
   for (int i = 0; i < kPageCount && i < static_cast<int>(descriptions.size()); ++i) {
     ConverterPage& page = m_converterPages[i];
@@ -333,7 +344,8 @@ void TMainForm::createControls() {
     page.button = of(layout::Role::ComputeButton);
   }
   placeControls();
-  showPage(layout::kAboutTab);
+  // Hidden: the About tab stays shown, or the page asked for is shown after.
+  showPage(static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)));
 }
 
 template <std::size_t N>
@@ -498,6 +510,7 @@ void TMainForm::showPage(int index) {
 }
 
 void TMainForm::switchPage(int delta) {
+  completeWindow();
   const int count = static_cast<int>(SendMessageW(m_pages, TCM_GETITEMCOUNT, 0, 0));
   if (count == 0) return;
   const int current = static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0));
@@ -513,6 +526,12 @@ bool TMainForm::PreTranslate(MSG& message) {
   };
   if ((m_translating && same(message, *m_translating)) || !m_window) return false;
   if (message.hwnd != m_window && !IsChild(m_window, message.hwnd)) return false;
+  // Every key or click acts on the finished window.
+  if (!m_complete && ((message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                      (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST &&
+                       message.message != WM_MOUSEMOVE))) {
+    completeWindow();
+  }
   MSG* const outer = m_translating;
   m_translating = &message;
   struct Reset {
@@ -545,6 +564,7 @@ void TMainForm::pressEnter() {
 }
 
 void TMainForm::openOnConversion(int page, int first, int second, const std::string& input) {
+  completeWindow();
   ConverterPage& shown = m_converterPages.at(page);
   showPage(page + 1);
   SendMessageW(shown.firstList, CB_SETCURSEL, static_cast<WPARAM>(first), 0);
@@ -810,6 +830,7 @@ LRESULT TMainForm::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(l);
       if (header->hwndFrom == m_pages && header->code == TCN_SELCHANGE) {
+        completeWindow();
         showPage(static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)));
       }
       return 0;
@@ -868,6 +889,15 @@ LRESULT TMainForm::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_PAINT:
+      if (!m_complete && !m_completionQueued) {
+        m_completionQueued = true;
+        SetTimer(window, kCompleteTimer, USER_TIMER_MINIMUM, nullptr);
+      }
+      return DefWindowProcW(window, message, w, l);
+    case WM_TIMER:
+      if (w == kCompleteTimer) completeWindow();
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;

@@ -135,6 +135,10 @@ class TMainForm {
   bool handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
   void createControls();
+  // Makes the converter pages, which the first picture does without: right
+  // after it, or before anything needs them (a key, a click, a conversion to
+  // open).  Cheap once done.
+  void completeWindow();
   HWND createPanel();
   // Creates the controls of one page as the layout lists them.
   template <std::size_t N>
@@ -172,6 +176,8 @@ class TMainForm {
   COLORREF m_panelColour = 0, m_textColour = 0;
   HWND m_lastFocus = nullptr;
   bool m_linkHover = false;
+  bool m_complete = false;
+  bool m_completionQueued = false;
   MSG* m_translating = nullptr;  // the message PreTranslate is at
   UINT m_taskbarCreated = 0;
   // Type-ahead in the unit lists: the prefix typed so far and when.

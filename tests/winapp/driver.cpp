@@ -14,11 +14,15 @@
 //     <result>: a new start under other regional settings.
 //   welmiar_driver --screenshots <welmiar.exe> <folder> <suffix>
 //     only the screenshots, for a run at another resolution.
+//   welmiar_driver --startup <program.exe> <runs>
+//     the start-up benchmark: time to a painted window, peak working set.
 //   welmiar_driver --record <file> <address>
 //     the stand-in for the web browser: appends the address to the file.
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -259,20 +263,22 @@ bool Launch(const std::wstring& exe, const std::wstring& argument, Program& prog
     return false;
   }
   program.tabs = GetDlgItem(program.main, kTabId);
-  std::vector<HWND> panels;
-  for (HWND child = GetWindow(program.main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(child, name, 64);
-    if (std::wcscmp(name, kPanelClass) == 0) panels.push_back(child);
-  }
-  program.panels.assign(welmiar::ConverterPages().size(), nullptr);
-  for (HWND panel : panels) {
-    if (GetDlgItem(panel, kLinkId)) program.about = panel;
-    for (std::size_t i = 0; i < program.panels.size(); ++i) {
-      if (GetDlgItem(panel, ControlId(static_cast<int>(i), kFirstList))) program.panels[i] = panel;
+  // The converter pages come right after the first picture.
+  const auto found = [&] {
+    program.panels.assign(welmiar::ConverterPages().size(), nullptr);
+    for (HWND child = GetWindow(program.main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[64] = {};
+      GetClassNameW(child, name, 64);
+      if (std::wcscmp(name, kPanelClass) != 0) continue;
+      if (GetDlgItem(child, kLinkId)) program.about = child;
+      for (std::size_t i = 0; i < program.panels.size(); ++i) {
+        if (GetDlgItem(child, ControlId(static_cast<int>(i), kFirstList))) program.panels[i] = child;
+      }
     }
-  }
-  return program.tabs && program.about;
+    return program.about && std::find(program.panels.begin(), program.panels.end(), nullptr) ==
+                                program.panels.end();
+  };
+  return program.tabs && WaitFor(found);
 }
 
 bool Foreground(const Program& program) {
@@ -779,9 +785,91 @@ int RunChecks(const std::wstring& exe, const std::wstring& folder) {
   return g_failed == 0 ? 0 : 1;
 }
 
+// ---- start-up ------------------------------------------------------------------------
+
+// Any visible window of the process.
+HWND AnyWindowOf(DWORD process) {
+  struct Search {
+    DWORD process;
+    HWND found;
+  } search{process, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == search->process && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
+          search->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Nothing of the window is left to paint: neither it nor a child has an
+// update region.
+bool NothingToPaint(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return false;
+  BOOL clean = TRUE;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) -> BOOL {
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+          *reinterpret_cast<BOOL*>(data) = FALSE;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&clean));
+  return clean;
+}
+
+// Starts `exe` `runs` times and prints the time from the start to a window
+// that is visible with nothing left to paint, and the peak working set.
+int Startup(const std::wstring& exe, int runs) {
+  std::vector<double> times;
+  SIZE_T peak = 0;
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  for (int run = 0; run < runs; ++run) {
+    LARGE_INTEGER begin, end;
+    QueryPerformanceCounter(&begin);
+    PROCESS_INFORMATION process{};
+    if (!Start(exe, L"", process)) return 1;
+    HWND window = nullptr;
+    const bool shown = WaitFor([&] {
+      window = window ? window : AnyWindowOf(process.dwProcessId);
+      return window && NothingToPaint(window);
+    }, 30000);
+    QueryPerformanceCounter(&end);
+    if (!shown) return 1;
+    times.push_back(1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) /
+                    static_cast<double>(frequency.QuadPart));
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof(memory);
+    if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory))) {
+      peak = std::max(peak, memory.PeakWorkingSetSize);
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  std::sort(times.begin(), times.end());
+  const std::wstring name = exe.substr(exe.find_last_of(L"\\/") + 1);
+  std::printf("start-up: %s: median %.1f ms, fastest %.1f ms over %d starts; peak working set %zu KiB\n",
+              Utf8(name).c_str(), times[times.size() / 2], times.front(), runs, peak / 1024);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 4 && std::wcscmp(argv[1], L"--startup") == 0) {
+    return Startup(argv[2], std::max(1, _wtoi(argv[3])));
+  }
   if (argc == 4 && std::wcscmp(argv[1], L"--record") == 0) {
     FILE* out = _wfopen(argv[2], L"ab");
     if (!out) return 1;
