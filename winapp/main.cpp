@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "winapp/main_form.h"
-#include "winapp/stand_in.h"
+#include "winlocale/windows_text.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-  return welmiar::win::RunWindowProgram(instance, welmiar::win::WideArguments(), showCommand);
+  return welmiar::win::RunWindowProgram(instance, welmiar::Utf8Arguments(), showCommand);
 }

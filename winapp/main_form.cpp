@@ -17,6 +17,7 @@
 #include "winapp/resources.h"
 #include "winapp/stand_in.h"
 #include "winlocale/windows_locale.h"
+#include "winlocale/windows_text.h"
 
 namespace welmiar::win {
 namespace {
@@ -98,18 +99,6 @@ std::wstring Wide(std::string_view utf8) {
   return out;
 }
 
-std::string Utf8(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  if (size > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size,
-                        nullptr, nullptr);
-  }
-  return out;
-}
-
 // ---- the conversion procedure's page ----------------------------------------
 
 ConversionReport ConverterPage::convert() {
@@ -123,11 +112,11 @@ ConversionReport ConverterPage::convert() {
 }
 
 std::string ConverterPage::firstUnitText() const {
-  return Utf8(WindowText(firstList));
+  return Utf8FromWide(WindowText(firstList));
 }
 
 std::string ConverterPage::secondUnitText() const {
-  return Utf8(WindowText(secondList));
+  return Utf8FromWide(WindowText(secondList));
 }
 
 int ConverterPage::firstUnitIndex() const {
@@ -152,7 +141,7 @@ int ConverterPage::findInSecondUnits(std::string_view name) const {
 }
 
 std::string ConverterPage::inputText() const {
-  return Utf8(WindowText(input));
+  return Utf8FromWide(WindowText(input));
 }
 
 void ConverterPage::setResultText(const std::string& text) {
@@ -398,8 +387,8 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
         SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
       }
       SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(layout::kOpenListRows), 0);
-      const int start = entry.role == Role::FirstUnitList ? description.firstStart
-                                                          : description.secondStart;
+      const int start = entry.role == Role::FirstUnitList ? description.firstStartIndex
+                                                          : description.secondStartIndex;
       SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(start), 0);
       SetWindowSubclass(control, &TMainForm::ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
@@ -591,7 +580,7 @@ void TMainForm::stepSpinner(ConverterPage& page, int delta) {
   // have written, else the spinner's last one.
   const char32_t thousands = CurrentSeparators().thousands;
   int position = static_cast<int>(SendMessageW(page.spinner, UDM_GETPOS32, 0, 0));
-  if (const std::optional<int> typed = ParseSpinnerText(Utf8(WindowText(page.input)), thousands)) {
+  if (const std::optional<int> typed = ParseSpinnerText(Utf8FromWide(WindowText(page.input)), thousands)) {
     position = *typed;
   }
   const int next = std::clamp(position + delta * layout::kSpinner.step, layout::kSpinner.min,

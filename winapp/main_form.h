@@ -23,9 +23,9 @@
 
 namespace welmiar::win {
 
-// UTF-8 and the wide texts of the window.
+// A UTF-8 text as the window's wide text (winlocale/windows_text.h goes the
+// other way).
 std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
 
 // The controls of one page, in the layout's order (layout::kConverterPage or
 // layout::kAboutPage).

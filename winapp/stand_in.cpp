@@ -2,11 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "winapp/stand_in.h"
 
-#include <windows.h>
-#include <shellapi.h>
-
-#include <cwchar>
-
 #include "engine/number_text.h"
 #include "engine/utf8.h"
 #include "layout/layout.h"
@@ -86,25 +81,6 @@ std::optional<int> ParseSpinnerText(std::string_view text, char32_t thousands) {
   if (value > layout::kSpinner.max) return std::nullopt;
   if (grouped && FormatSpinnerNumber(value, thousands) != text) return std::nullopt;
   return value;
-}
-
-std::vector<std::string> WideArguments() {
-  std::vector<std::string> args;
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return args;
-  for (int i = 0; i < count; ++i) {
-    const int length = static_cast<int>(std::wcslen(wide[i]));
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
-    std::string arg(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) {
-      WideCharToMultiByte(CP_UTF8, 0, wide[i], length, arg.data(), size, nullptr, nullptr);
-    }
-    args.push_back(std::move(arg));
-  }
-  LocalFree(wide);
-  return args;
 }
 
 }  // namespace welmiar::win

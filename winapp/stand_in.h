@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window takes from parts of the core that are not there yet: the
-// rule for a query the window may open, the spinner's text rule and the wide
-// command line as UTF-8.  Each lives here, in one place, until the core has
-// it.
+// rule for a query the window may open and the spinner's text rule.  Each
+// lives here, in one place, until the core has it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace welmiar::win {
 
@@ -26,9 +24,5 @@ std::optional<WindowConversion> WindowQuery(std::string_view utf8);
 std::string FormatSpinnerNumber(int value, char32_t thousands);
 // The position a text stands for, if it is one the spinner could have written.
 std::optional<int> ParseSpinnerText(std::string_view text, char32_t thousands);
-
-// ---- the arguments --------------------------------------------------------
-// The arguments as UTF-8, from the wide command line.
-std::vector<std::string> WideArguments();
 
 }  // namespace welmiar::win

@@ -32,6 +32,7 @@
 
 #include "tables/pages.h"
 #include "winapp/control_ids.h"
+#include "winlocale/windows_text.h"
 
 namespace {
 
@@ -46,16 +47,6 @@ constexpr Role kButton = Role::ComputeButton;
 
 int g_passed = 0;
 int g_failed = 0;
-
-std::string Utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size,
-                      nullptr, nullptr);
-  return out;
-}
 
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return {};
@@ -377,7 +368,7 @@ void Screenshots(Program& program, const std::wstring& folder, const std::wstrin
 std::string Describe(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
-  return Utf8(name) + " " + std::to_string(GetDlgCtrlID(window));
+  return welmiar::Utf8FromWide(name) + " " + std::to_string(GetDlgCtrlID(window));
 }
 
 void CheckStart(Program& program) {
@@ -415,7 +406,7 @@ void CheckStart(Program& program) {
     for (const char* entry : pages[i].entries()) want.push_back(Wide(entry));
     HWND first = program.control(page, kFirstList), second = program.control(page, kSecondList);
     Check(Entries(first) == want && Entries(second) == want &&
-              Selected(first) == pages[i].firstStart && Selected(second) == pages[i].secondStart &&
+              Selected(first) == pages[i].firstStartIndex && Selected(second) == pages[i].secondStartIndex &&
               Text(program.control(page, kInput)) == L"1" && Text(program.control(page, kResult)).empty(),
           std::string("start state of ") + pages[i].caption());
     const LONG listStyle = GetWindowLongW(first, GWL_STYLE);
@@ -475,8 +466,8 @@ void CheckConversions(Program& program, const std::wstring& folder) {
       const std::wstring result = Convert(program, page, first, second, values[k]);
       Check(!result.empty(), "a conversion on " + std::string(pages[i].caption()));
       if (out) {
-        std::fprintf(out, "%s\t%s\t%s\t%s\n", Utf8(values[k]).c_str(), pages[i].entries()[first],
-                     pages[i].entries()[second], Utf8(result).c_str());
+        std::fprintf(out, "%s\t%s\t%s\t%s\n", welmiar::Utf8FromWide(values[k]).c_str(), pages[i].entries()[first],
+                     pages[i].entries()[second], welmiar::Utf8FromWide(result).c_str());
       }
     }
   }
@@ -717,7 +708,7 @@ void CheckVersionRecord(const std::wstring& exe) {
     wchar_t* text = nullptr;
     VerQueryValueW(data.data(), (std::wstring(L"\\StringFileInfo\\041504E2\\") + field).c_str(),
                    reinterpret_cast<void**>(&text), &length);
-    Check(text && std::wcsstr(text, L"Welmiar"), Utf8(field) + " names the project");
+    Check(text && std::wcsstr(text, L"Welmiar"), welmiar::Utf8FromWide(field) + " names the project");
   }
 }
 
@@ -727,7 +718,7 @@ void CheckArgument(const std::wstring& exe, const std::wstring& value, const std
   Program program;
   const std::wstring query = value + L" cal na cm";
   if (!Launch(exe, query, program)) {
-    Check(false, "welmiar.exe \"" + Utf8(query) + "\" opens its window");
+    Check(false, "welmiar.exe \"" + welmiar::Utf8FromWide(query) + "\" opens its window");
     return;
   }
   // A full stop in the value brings the comma notice first, whatever the
@@ -738,7 +729,7 @@ void CheckArgument(const std::wstring& exe, const std::wstring& value, const std
         }) && program.page() == 1 &&
             Text(program.control(0, kInput)) == value && Text(program.control(0, kFirstList)) == L"cal" &&
             Text(program.control(0, kSecondList)) == L"centymetr",
-        "welmiar.exe \"" + Utf8(query) + "\" opens on " + Utf8(value) + " cal = " + Utf8(result) + " centymetr");
+        "welmiar.exe \"" + welmiar::Utf8FromWide(query) + "\" opens on " + welmiar::Utf8FromWide(value) + " cal = " + welmiar::Utf8FromWide(result) + " centymetr");
   PostMessageW(program.main, WM_CLOSE, 0, 0);
   Check(ExitCode(program) == 0, "and ends with status 0 when closed");
 }
@@ -860,7 +851,7 @@ int Startup(const std::wstring& exe, int runs) {
   std::sort(times.begin(), times.end());
   const std::wstring name = exe.substr(exe.find_last_of(L"\\/") + 1);
   std::printf("start-up: %s: median %.1f ms, fastest %.1f ms over %d starts; peak working set %zu KiB\n",
-              Utf8(name).c_str(), times[times.size() / 2], times.front(), runs, peak / 1024);
+              welmiar::Utf8FromWide(name).c_str(), times[times.size() / 2], times.front(), runs, peak / 1024);
   return 0;
 }
 
@@ -873,7 +864,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 4 && std::wcscmp(argv[1], L"--record") == 0) {
     FILE* out = _wfopen(argv[2], L"ab");
     if (!out) return 1;
-    std::fprintf(out, "%s\n", Utf8(argv[3]).c_str());
+    std::fprintf(out, "%s\n", welmiar::Utf8FromWide(argv[3]).c_str());
     return std::fclose(out) == 0 ? 0 : 1;
   }
   if (argc == 5 && std::wcscmp(argv[1], L"--argument") == 0) {
