@@ -178,7 +178,7 @@ while IFS= read -r program; do
     cat "$dir/$name.log" >&2
     failed=1
   fi
-done < <(find "$dir/core/tests" -name '*_test.exe' | sort)
+done < <(find "$dir/core/tests" -name '*_test.exe' -not -path '*/winapp/*' | sort)
 
 if [ -z "$native_table" ] || [ -z "$native_cli" ]; then
   echo "== the native number table and command line"
@@ -346,6 +346,15 @@ in_window_prefix() {
 desktop_settings 96 >"$report/desktop.reg"
 in_window_prefix wineserver -p
 in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"
+# The window in a test program's own process first, then from outside.
+if in_window_prefix timeout 120 wine "$dir/core/tests/winapp/window_test.exe" --gtest_brief=1 \
+     >"$report/window_test.log" 2>&1; then
+  echo "window_test: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$report/window_test.log"), passed"
+else
+  echo "FAILED: window_test under Wine:" >&2
+  cat "$report/window_test.log" >&2
+  failed=1
+fi
 if in_window_prefix timeout 300 wine "$driver" "$(windows_path "$window_exe")" "$(windows_path "$report")" \
      >"$report/driver.log" 2>&1; then
   echo "window: $(tail -1 "$report/driver.log") ($(($(date +%s) - start)) s)"

@@ -428,17 +428,22 @@ void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&en
       if (m_icon) DestroyIcon(m_icon);
       m_icon = icon;
     }
-    SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     if (entry.kind == layout::Kind::DropDownList) {
-      // A closed drop-down list is as high as its selection field: that is
-      // made as high as the layout says, and the open list shows its rows.
+      // A drop-down list's height is that of the open list; the closed list
+      // is as high as its selection field makes it, and that is made as high
+      // as the layout says.
+      const int row = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0));
+      size.cy = box.height + layout::kOpenListRows * row + 2;
+      SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
       RECT closed{};
       GetWindowRect(control, &closed);
       const int field =
           static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
       SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                    field + box.height - (closed.bottom - closed.top));
+      continue;
     }
+    SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

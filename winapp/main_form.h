@@ -89,6 +89,11 @@ class TMainForm {
   HWND webLink() const { return m_link; }
   const ConverterPage& converterPage(int i) const { return m_converterPages.at(i); }
 
+  // Makes the converter pages, which the first picture does without: right
+  // after it, or before anything needs them (a key, a click, a conversion to
+  // open).  Cheap once done.
+  void completeWindow();
+
   // What the window does with a message of its own before it is dispatched:
   // Enter, Ctrl+Tab and the dialog keys.  True when it is done with.  The
   // message loop calls it, and so does every modal loop (the comma notice's)
@@ -135,10 +140,6 @@ class TMainForm {
   bool handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
   void createControls();
-  // Makes the converter pages, which the first picture does without: right
-  // after it, or before anything needs them (a key, a click, a conversion to
-  // open).  Cheap once done.
-  void completeWindow();
   HWND createPanel();
   // Creates the controls of one page as the layout lists them.
   template <std::size_t N>
