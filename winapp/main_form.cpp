@@ -332,7 +332,8 @@ void TMainForm::completeWindow() {
     page.result = of(layout::Role::ResultEdit);
     page.button = of(layout::Role::ComputeButton);
   }
-  placeControls();
+  // Placed out of sight: the picture on the screen is not touched.
+  placeControls(true);
   // Hidden: the About tab stays shown, or the page asked for is shown after.
   showPage(static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)));
 }
@@ -416,7 +417,7 @@ void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&en
     const layout::Box box = scaled(entry.box);
     HFONT font = fontFor(entry.font);
     if (control == m_link && m_linkHover) font = m_underlined;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(control));
     SIZE size{box.width, box.height};
     if (entry.sizing != Sizing::Fixed) {
       size = TextSize(font, Wide(entry.text), entry.sizing == Sizing::WrapToWidth ? box.width : 0);
@@ -447,11 +448,13 @@ void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&en
   }
 }
 
-void TMainForm::placeControls() {
-  fitTabs();
+void TMainForm::placeControls(bool converterPagesOnly) {
+  if (!converterPagesOnly) fitTabs();
   const layout::Box pages = scaled(layout::kPageControl);
-  SetWindowPos(m_pages, nullptr, pages.left, pages.top, pages.width, pages.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!converterPagesOnly) {
+    SetWindowPos(m_pages, nullptr, pages.left, pages.top, pages.width, pages.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   // The pages fill the tab control's display area, above the tab control.
   RECT area{pages.left, pages.top, pages.right(), pages.bottom()};
   SendMessageW(m_pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
@@ -459,8 +462,10 @@ void TMainForm::placeControls() {
   const auto placePanel = [&](HWND panel) {
     SetWindowPos(panel, HWND_TOP, area.left, area.top, size.width, size.height, SWP_NOACTIVATE);
   };
-  placePanel(m_about.panel);
-  placePage(m_about, layout::kAboutPage);
+  if (!converterPagesOnly) {
+    placePanel(m_about.panel);
+    placePage(m_about, layout::kAboutPage);
+  }
   for (ConverterPage& page : m_converterPages) {
     if (!page.panel) continue;
     placePanel(page.panel);

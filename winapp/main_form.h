@@ -148,7 +148,8 @@ class TMainForm {
   void placePage(const PageWindows<N>& page, const layout::Control (&entries)[N]);
   void makeFonts();
   HFONT fontFor(const layout::Font& font) const;
-  void placeControls();
+  // Places everything by the scaling rule, or only the converter pages.
+  void placeControls(bool converterPagesOnly = false);
   void fitTabs();
   void updateColours();
   int scaled(int length) const;
