@@ -156,8 +156,11 @@ void ConverterPage::showCommaNotice() {
 
 // ---- the window -------------------------------------------------------------
 
-TMainForm::TMainForm(HINSTANCE instance, std::function<void()> loadSettings)
-    : m_instance(instance), m_loadSettings(std::move(loadSettings)) {}
+TMainForm::TMainForm(HINSTANCE instance, std::function<void()> loadSettings,
+                     std::function<bool()> highContrast)
+    : m_instance(instance),
+      m_loadSettings(std::move(loadSettings)),
+      m_highContrast(highContrast ? std::move(highContrast) : HighContrast) {}
 
 TMainForm::~TMainForm() {
   if (g_filtered == this) g_filtered = nullptr;
@@ -483,7 +486,7 @@ void TMainForm::fitTabs() {
 void TMainForm::updateColours() {
   // The panels are white with black text, as designed; a high-contrast
   // theme gives them its own window colours.
-  const bool contrast = HighContrast();
+  const bool contrast = m_highContrast();
   m_panelColour = contrast ? GetSysColor(COLOR_WINDOW) : FromColour(layout::kPanelColour);
   m_textColour = contrast ? GetSysColor(COLOR_WINDOWTEXT) : FromColour(layout::kTextColour);
   if (m_panelBrush) DeleteObject(m_panelBrush);

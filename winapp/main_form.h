@@ -74,8 +74,10 @@ class TMainForm {
   static constexpr int kPageCount = 10;
 
   // `loadSettings` reads the regional settings into the engine: at start and
-  // whenever Windows announces a change of them.
-  TMainForm(HINSTANCE instance, std::function<void()> loadSettings);
+  // whenever Windows announces a change of them.  `highContrast` tells
+  // whether a high-contrast theme is on (by default, Windows' setting).
+  TMainForm(HINSTANCE instance, std::function<void()> loadSettings,
+            std::function<bool()> highContrast = {});
   ~TMainForm();
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;
@@ -164,6 +166,7 @@ class TMainForm {
 
   HINSTANCE m_instance;
   std::function<void()> m_loadSettings;
+  std::function<bool()> m_highContrast;
   HWND m_window = nullptr;
   HWND m_pages = nullptr;
   PageWindows<std::size(layout::kAboutPage)> m_about;

@@ -146,3 +146,46 @@ TEST_F(WindowTest, EveryControlIsPlacedAndLabelledAsTheLayoutSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colours a label of a panel is drawn in.
+std::pair<COLORREF, COLORREF> LabelColours(HWND label) {
+  HDC dc = GetDC(label);
+  SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(label));
+  const std::pair<COLORREF, COLORREF> colours{GetTextColor(dc), GetBkColor(dc)};
+  ReleaseDC(label, dc);
+  return colours;
+}
+
+// Black on white as designed; the theme's window colours in a high-contrast
+// theme, which Wine cannot turn on: a stand-in tells the window.
+TEST(WindowColours, LabelsTakeTheHighContrastThemesColours) {
+  bool contrast = false;
+  TMainForm form(GetModuleHandleW(nullptr), &ReadStandInSettings, [&] { return contrast; });
+  ASSERT_TRUE(form.create());
+  form.completeWindow();
+  HWND label = form.converterPage(0).of(Role::FirstUnitLabel, welmiar::layout::kConverterPage);
+  HWND link = form.webLink();
+  const std::pair<COLORREF, COLORREF> designed{RGB(0, 0, 0), RGB(255, 255, 255)};
+  EXPECT_EQ(LabelColours(label), designed);
+  EXPECT_EQ(LabelColours(link), designed);
+  // A theme of yellow on black, as high-contrast themes are.
+  const INT elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+  const COLORREF saved[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+  const COLORREF theme[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
+  ASSERT_TRUE(SetSysColors(2, elements, theme));
+  contrast = true;
+  SendMessageW(form.handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  const auto label_colours = LabelColours(label);
+  const auto link_colours = LabelColours(link);
+  SetSysColors(2, elements, saved);
+  EXPECT_EQ(label_colours, std::make_pair(theme[1], theme[0]));
+  EXPECT_EQ(link_colours, std::make_pair(theme[1], theme[0]));
+  contrast = false;
+  SendMessageW(form.handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  EXPECT_EQ(LabelColours(label), designed);
+}
+
+}  // namespace
