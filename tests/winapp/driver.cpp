@@ -176,65 +176,53 @@ struct Program {
   }
 };
 
-// The window of a process, once it is there.
-HWND FindWindowOf(DWORD process) {
+// A visible top-level window of the process that `match` takes, or nullptr.
+HWND FindTopLevel(DWORD process, const std::function<bool(HWND)>& match) {
   struct Search {
     DWORD process;
+    const std::function<bool(HWND)>& match;
     HWND found;
-  } search{process, nullptr};
+  } search{process, match, nullptr};
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
         auto* search = reinterpret_cast<Search*>(data);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (owner == search->process && std::wcscmp(name, kWindowClass) == 0 &&
-            IsWindowVisible(window)) {
-          search->found = window;
-          return FALSE;
+        if (owner != search->process || !IsWindowVisible(window) || !search->match(window)) {
+          return TRUE;
         }
-        return TRUE;
+        search->found = window;
+        return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+bool HasClass(HWND window, const wchar_t* name) {
+  wchar_t seen[64] = {};
+  GetClassNameW(window, seen, 64);
+  return std::wcscmp(seen, name) == 0;
+}
+
+// The window of a process, once it is there.
+HWND FindWindowOf(DWORD process) {
+  return FindTopLevel(process, [](HWND window) { return HasClass(window, kWindowClass); });
 }
 
 int CountMainWindows() {
   int count = 0;
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (std::wcscmp(name, kWindowClass) == 0) ++*reinterpret_cast<int*>(data);
+        if (HasClass(window, kWindowClass)) ++*reinterpret_cast<int*>(data);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
-// A message box of the process: a dialog window with that caption.
+// A message box of the process.
 HWND FindBox(DWORD process) {
-  struct Search {
-    DWORD process;
-    HWND found;
-  } search{process, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (owner == search->process && std::wcscmp(name, L"#32770") == 0 &&
-            IsWindowVisible(window)) {
-          search->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return FindTopLevel(process, [](HWND window) { return HasClass(window, L"#32770"); });
 }
 
 bool Start(const std::wstring& exe, const std::wstring& argument, PROCESS_INFORMATION& process) {
@@ -258,9 +246,7 @@ bool Launch(const std::wstring& exe, const std::wstring& argument, Program& prog
   const auto found = [&] {
     program.panels.assign(welmiar::ConverterPages().size(), nullptr);
     for (HWND child = GetWindow(program.main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      wchar_t name[64] = {};
-      GetClassNameW(child, name, 64);
-      if (std::wcscmp(name, kPanelClass) != 0) continue;
+      if (!HasClass(child, kPanelClass)) continue;
       if (GetDlgItem(child, kLinkId)) program.about = child;
       for (std::size_t i = 0; i < program.panels.size(); ++i) {
         if (GetDlgItem(child, ControlId(static_cast<int>(i), kFirstList))) program.panels[i] = child;
@@ -778,25 +764,9 @@ int RunChecks(const std::wstring& exe, const std::wstring& folder) {
 
 // ---- start-up ------------------------------------------------------------------------
 
-// Any visible window of the process.
+// Any visible window of the process that no other window owns.
 HWND AnyWindowOf(DWORD process) {
-  struct Search {
-    DWORD process;
-    HWND found;
-  } search{process, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == search->process && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
-          search->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return FindTopLevel(process, [](HWND window) { return !GetWindow(window, GW_OWNER); });
 }
 
 // Nothing of the window is left to paint: neither it nor a child has an
