@@ -23,6 +23,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -498,11 +499,63 @@ void CheckEnter(Program& program) {
   Press(VK_TAB, {VK_CONTROL, VK_SHIFT});
   WaitFor([&] { return program.page() == 1; });
 
+  // Escape closes an open list and does nothing else.
+  Press(VK_TAB);
+  WaitFor([&] { return program.focus() == first; });
+  Press(VK_DOWN, {VK_MENU});
+  WaitFor([&] { return SendMessageW(first, CB_GETDROPPEDSTATE, 0, 0) != 0; });
+  Press(VK_ESCAPE);
+  Check(WaitFor([&] { return SendMessageW(first, CB_GETDROPPEDSTATE, 0, 0) == 0; }),
+        "Escape closes an open list");
+  Press(VK_ESCAPE);
+  Press(VK_TAB, {VK_CONTROL});
+  Check(WaitFor([&] { return program.page() == 2; }) && IsWindowVisible(program.main) &&
+            Text(result).empty(),
+        "Escape on a page changes nothing");
+  Press(VK_TAB, {VK_CONTROL, VK_SHIFT});
+  WaitFor([&] { return program.page() == 1; });
+
   // Enter on the About tab does nothing.
   ShowTab(program, 0);
   Press(VK_RETURN);
   Press(VK_TAB, {VK_CONTROL});
   Check(WaitFor([&] { return program.page() == 1; }) && Text(result).empty(), "Enter on the About tab does nothing");
+}
+
+// Letters typed into a list choose the first entry they begin, as long as
+// each comes within half a second of the one before.
+void CheckTypeAhead(Program& program) {
+  Foreground(program);
+  ShowTab(program, 1);
+  HWND first = program.control(0, kFirstList);
+  Press(VK_TAB);
+  WaitFor([&] { return program.focus() == first; });
+  // The pause is what is tested: it is waited out (Wine stamps each key
+  // with the time it arrives, whatever time it is sent with).
+  const auto pause = [] { Sleep(600); };
+  const auto type = [&](const char* letters, bool pauses) {
+    for (const char* c = letters; *c; ++c) {
+      if (pauses && c != letters) pause();
+      const WORD key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(*c)));
+      SendKeys({{key, true}, {key, false}});
+    }
+  };
+  struct Case {
+    const char* typed;
+    bool pauses;
+    const wchar_t* chosen;
+  };
+  for (const Case& c : {Case{"mi", false, L"mila lądowa"}, Case{"mili", false, L"milimetr"},
+                        Case{"ms", true, L"stopa"}, Case{"c", false, L"cal"}}) {
+    pause();
+    type(c.typed, c.pauses);
+    Check(WaitFor([&] { return Text(first) == c.chosen; }),
+          std::string("typing \"") + c.typed + "\" " + (c.pauses ? "with pauses " : "") +
+              "chooses " + welmiar::Utf8FromWide(c.chosen));
+  }
+  SendMessageW(first, CB_SETCURSEL, 4, 0);
+  Press(VK_TAB, {VK_SHIFT});
+  WaitFor([&] { return program.focus() == program.tabs; });
 }
 
 void CheckTabOrder(Program& program) {
@@ -750,6 +803,7 @@ int RunChecks(const std::wstring& exe, const std::wstring& folder) {
   CheckConversions(program, folder);
   CheckEnter(program);
   CheckTabOrder(program);
+  CheckTypeAhead(program);
   CheckSpinner(program);
   CheckBoxes(program);
   CheckLink(program, record);

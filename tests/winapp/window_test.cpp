@@ -159,33 +159,38 @@ std::pair<COLORREF, COLORREF> LabelColours(HWND label) {
   return colours;
 }
 
-// Black on white as designed; the theme's window colours in a high-contrast
-// theme, which Wine cannot turn on: a stand-in tells the window.
-TEST(WindowColours, LabelsTakeTheHighContrastThemesColours) {
+// Black on white as designed, whatever the theme's colours; the theme's
+// window colours in a high-contrast theme, which Wine cannot turn on: a
+// stand-in tells the window.  The read-only result keeps an edit's colours.
+TEST(WindowColours, PanelsAreBlackOnWhiteOrTheHighContrastThemes) {
   bool contrast = false;
   TMainForm form(GetModuleHandleW(nullptr), &ReadStandInSettings, [&] { return contrast; });
   ASSERT_TRUE(form.create());
   form.completeWindow();
-  HWND label = form.converterPage(0).of(Role::FirstUnitLabel, welmiar::layout::kConverterPage);
+  const auto& page = form.converterPage(0);
+  HWND label = page.of(Role::FirstUnitLabel, welmiar::layout::kConverterPage);
+  HWND result = page.of(Role::ResultEdit, welmiar::layout::kConverterPage);
   HWND link = form.webLink();
-  const std::pair<COLORREF, COLORREF> designed{RGB(0, 0, 0), RGB(255, 255, 255)};
-  EXPECT_EQ(LabelColours(label), designed);
-  EXPECT_EQ(LabelColours(link), designed);
   // A theme of yellow on black, as high-contrast themes are.
   const INT elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
   const COLORREF saved[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
-  const COLORREF theme[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
-  ASSERT_TRUE(SetSysColors(2, elements, theme));
-  contrast = true;
-  SendMessageW(form.handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
+  ASSERT_TRUE(SetSysColors(2, elements, colours));
+  const std::pair<COLORREF, COLORREF> designed{RGB(0, 0, 0), RGB(255, 255, 255)};
+  const std::pair<COLORREF, COLORREF> theme{colours[1], colours[0]};
   const auto label_colours = LabelColours(label);
   const auto link_colours = LabelColours(link);
-  SetSysColors(2, elements, saved);
-  EXPECT_EQ(label_colours, std::make_pair(theme[1], theme[0]));
-  EXPECT_EQ(link_colours, std::make_pair(theme[1], theme[0]));
-  contrast = false;
+  const auto result_colours = LabelColours(result);
+  contrast = true;
   SendMessageW(form.handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-  EXPECT_EQ(LabelColours(label), designed);
+  const auto contrast_label = LabelColours(label);
+  const auto contrast_link = LabelColours(link);
+  SetSysColors(2, elements, saved);
+  EXPECT_EQ(label_colours, designed);
+  EXPECT_EQ(link_colours, designed);
+  EXPECT_EQ(result_colours, theme);
+  EXPECT_EQ(contrast_label, theme);
+  EXPECT_EQ(contrast_link, theme);
 }
 
 }  // namespace
