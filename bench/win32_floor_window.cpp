@@ -9,18 +9,11 @@
 #include <string>
 
 #include "layout/layout.h"
+#include "winlocale/windows_text.h"
 
 namespace {
 
 using namespace welmiar;
-
-std::wstring Wide(const char* utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), size);
-  out.resize(out.size() - 1);
-  return out;
-}
 
 HFONT g_font = nullptr;
 
@@ -38,7 +31,7 @@ LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM w, LPARAM l) {
       for (const layout::Control& control : layout::kAboutPage) {
         if (control.kind != layout::Kind::Label) continue;
         RECT box{control.box.left, control.box.top, control.box.right(), control.box.bottom()};
-        const std::wstring text = Wide(control.text);
+        const std::wstring text = WideFromUtf8(control.text);
         DrawTextW(dc, text.c_str(), -1, &box, DT_NOPREFIX | DT_WORDBREAK);
       }
       EndPaint(window, &paint);
@@ -91,7 +84,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   SendMessageW(tabs, TCM_SETMINTABWIDTH, 0, 8);
   SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(4, 3));
   for (int tab = 0; tab < layout::kTabCount; ++tab) {
-    std::wstring text = Wide(layout::TabCaption(tab));
+    std::wstring text = WideFromUtf8(layout::TabCaption(tab));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();

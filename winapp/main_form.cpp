@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TMainForm on Windows: the window made from the layout, its messages, the
+// compute handlers and the web link's; and the program's start.
 #include "winapp/main_form.h"
 
 #include <windows.h>
@@ -29,7 +31,6 @@ constexpr UINT kHandOverMessage = WM_APP + 2;
 // Fires once everything of the first picture is painted (a timer's message
 // comes after every paint): the converter pages are made then.
 constexpr UINT_PTR kCompleteTimer = 1;
-
 
 using Handler = void (TMainForm::*)(HWND);
 constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
@@ -88,17 +89,6 @@ LRESULT CALLBACK MessageFilter(int code, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-std::wstring Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(std::max(size, 0)), L'\0');
-  if (size > 0) {
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
-  }
-  return out;
-}
-
 // ---- the conversion procedure's page ----------------------------------------
 
 ConversionReport ConverterPage::convert() {
@@ -129,13 +119,13 @@ int ConverterPage::secondUnitIndex() const {
 
 // The list's own exact search: whole text, letter case disregarded, from the top.
 int ConverterPage::findInFirstUnits(std::string_view name) const {
-  const std::wstring wide = Wide(name);
+  const std::wstring wide = WideFromUtf8(name);
   return static_cast<int>(SendMessageW(firstList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(wide.c_str())));
 }
 
 int ConverterPage::findInSecondUnits(std::string_view name) const {
-  const std::wstring wide = Wide(name);
+  const std::wstring wide = WideFromUtf8(name);
   return static_cast<int>(SendMessageW(secondList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(wide.c_str())));
 }
@@ -145,12 +135,12 @@ std::string ConverterPage::inputText() const {
 }
 
 void ConverterPage::setResultText(const std::string& text) {
-  SetWindowTextW(result, Wide(text).c_str());
+  SetWindowTextW(result, WideFromUtf8(text).c_str());
   SendMessageW(result, EM_SETSEL, 0, 0);  // the leading digits of a long result show
 }
 
 void ConverterPage::showCommaNotice() {
-  MessageBoxW(nullptr, Wide(kCommaNotice).c_str(), Wide(kProgramTitle).c_str(),
+  MessageBoxW(nullptr, WideFromUtf8(kCommaNotice).c_str(), WideFromUtf8(kProgramTitle).c_str(),
               MB_OK | MB_ICONINFORMATION);
 }
 
@@ -212,7 +202,7 @@ bool TMainForm::create() {
   // Title bar with system menu, minimise and close; a single line border of
   // fixed size.
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(layout::kWindowCaption).c_str(), style,
+  m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, WideFromUtf8(layout::kWindowCaption).c_str(), style,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                              nullptr, m_instance, this);
   if (!m_window) return false;
@@ -259,7 +249,7 @@ void TMainForm::makeFonts() {
     if (*font) DeleteObject(*font);
   }
   const std::wstring family =
-      WindowFontFamily() ? WindowFontFamily() : Wide(layout::kWindowFont.family);
+      WindowFontFamily() ? WindowFontFamily() : WideFromUtf8(layout::kWindowFont.family);
   const auto make = [&](const layout::Font& font, bool underline) {
     return CreateFontW(-layout::ScaledFontHeight(font.height, m_dpi), 0, 0, 0,
                        font.bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
@@ -302,7 +292,7 @@ void TMainForm::createControls() {
   // and the row would make its scroll arrows.
   fitTabs();
   for (int tab = 0; tab < layout::kTabCount; ++tab) {
-    std::wstring text = Wide(layout::TabCaption(tab));
+    std::wstring text = WideFromUtf8(layout::TabCaption(tab));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
@@ -379,7 +369,7 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
         style |= entry.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         break;
     }
-    HWND control = CreateWindowExW(extended, kind, Wide(entry.text).c_str(), style, 0, 0, 0, 0,
+    HWND control = CreateWindowExW(extended, kind, WideFromUtf8(entry.text).c_str(), style, 0, 0, 0, 0,
                                    page.panel,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance,
                                    nullptr);
@@ -387,7 +377,7 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
     if (entry.kind == Kind::DropDownList && index >= 0) {
       const PageDescription& description = ConverterPages()[static_cast<std::size_t>(index)];
       for (const char* unit : description.entries()) {
-        const std::wstring text = Wide(unit);
+        const std::wstring text = WideFromUtf8(unit);
         SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
       }
       SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(layout::kOpenListRows), 0);
@@ -423,7 +413,7 @@ void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&en
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(control));
     SIZE size{box.width, box.height};
     if (entry.sizing != Sizing::Fixed) {
-      size = TextSize(font, Wide(entry.text), entry.sizing == Sizing::WrapToWidth ? box.width : 0);
+      size = TextSize(font, WideFromUtf8(entry.text), entry.sizing == Sizing::WrapToWidth ? box.width : 0);
     }
     if (entry.kind == layout::Kind::Image) {
       HICON icon = static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(kProgramIcon),
@@ -571,7 +561,7 @@ void TMainForm::openOnConversion(int page, int first, int second, const std::str
   showPage(page + 1);
   SendMessageW(shown.firstList, CB_SETCURSEL, static_cast<WPARAM>(first), 0);
   SendMessageW(shown.secondList, CB_SETCURSEL, static_cast<WPARAM>(second), 0);
-  SetWindowTextW(shown.input, Wide(input).c_str());
+  SetWindowTextW(shown.input, WideFromUtf8(input).c_str());
   PostMessageW(m_window, kComputeMessage, static_cast<WPARAM>(page), 0);
 }
 
@@ -600,7 +590,7 @@ void TMainForm::stepSpinner(ConverterPage& page, int delta) {
                               layout::kSpinner.max);
   SendMessageW(page.spinner, UDM_SETPOS32, 0, next);
   if (next == position) return;
-  SetWindowTextW(page.input, Wide(FormatSpinnerNumber(next, thousands)).c_str());
+  SetWindowTextW(page.input, WideFromUtf8(FormatSpinnerNumber(next, thousands)).c_str());
 }
 
 bool TMainForm::typeAhead(HWND list, wchar_t typed) {
@@ -634,14 +624,14 @@ bool TMainForm::typeAhead(HWND list, wchar_t typed) {
 void TMainForm::runConversion(int page) {
   const ConversionReport report = m_converterPages.at(page).convert();
   if (report.outcome == ConversionReport::Outcome::SameUnitFailed) {
-    MessageBoxW(m_window, Wide(ErrorBoxText(report.error)).c_str(), Wide(kProgramTitle).c_str(),
+    MessageBoxW(m_window, WideFromUtf8(ErrorBoxText(report.error)).c_str(), WideFromUtf8(kProgramTitle).c_str(),
                 MB_OK | MB_ICONERROR | MB_APPLMODAL);
   }
 }
 
 void TMainForm::showException(std::exception_ptr error) {
   if (const std::optional<std::string> text = ErrorBoxMessage(error)) {
-    MessageBoxW(m_window, Wide(*text).c_str(), Wide(kProgramTitle).c_str(),
+    MessageBoxW(m_window, WideFromUtf8(*text).c_str(), WideFromUtf8(kProgramTitle).c_str(),
                 MB_OK | MB_ICONERROR | MB_APPLMODAL);
   }
 }
@@ -679,7 +669,7 @@ void TMainForm::Button10Click(HWND) {
 
 void TMainForm::Label29Click(HWND) {
   // The result is not checked: with no browser nothing is shown.
-  ShellExecuteW(m_window, L"open", Wide(layout::kHomepage).c_str(), nullptr, nullptr, SW_SHOW);
+  ShellExecuteW(m_window, L"open", WideFromUtf8(layout::kHomepage).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void TMainForm::Label29MouseEnter(HWND Sender) {
@@ -967,7 +957,7 @@ int RunWindowProgram(HINSTANCE instance, const std::vector<std::string>& args, i
     if (mutex) CloseHandle(mutex);
   } catch (...) {
     if (const std::optional<std::string> text = ErrorBoxMessage(std::current_exception())) {
-      MessageBoxW(nullptr, Wide(*text).c_str(), Wide(kProgramTitle).c_str(),
+      MessageBoxW(nullptr, WideFromUtf8(*text).c_str(), WideFromUtf8(kProgramTitle).c_str(),
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
     }
   }

@@ -23,10 +23,6 @@
 
 namespace welmiar::win {
 
-// A UTF-8 text as the window's wide text (winlocale/windows_text.h goes the
-// other way).
-std::wstring Wide(std::string_view utf8);
-
 // The controls of one page, in the layout's order (layout::kConverterPage or
 // layout::kAboutPage).
 template <std::size_t N>

@@ -49,15 +49,6 @@ constexpr Role kButton = Role::ComputeButton;
 int g_passed = 0;
 int g_failed = 0;
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
-  return out;
-}
-
 void Check(bool ok, const std::string& what) {
   if (ok) {
     ++g_passed;
@@ -390,7 +381,7 @@ void CheckStart(Program& program) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const int page = static_cast<int>(i);
     std::vector<std::wstring> want;
-    for (const char* entry : pages[i].entries()) want.push_back(Wide(entry));
+    for (const char* entry : pages[i].entries()) want.push_back(welmiar::WideFromUtf8(entry));
     HWND first = program.control(page, kFirstList), second = program.control(page, kSecondList);
     Check(Entries(first) == want && Entries(second) == want &&
               Selected(first) == pages[i].firstStartIndex && Selected(second) == pages[i].secondStartIndex &&
@@ -677,7 +668,7 @@ void CheckLink(Program& program, const std::wstring& record) {
   Foreground(program);
   ShowTab(program, 0);
   HWND link = GetDlgItem(program.about, kLinkId);
-  Check(Text(link) == Wide(welmiar::layout::kWebAddress), "the link shows the web address");
+  Check(Text(link) == welmiar::WideFromUtf8(welmiar::layout::kWebAddress), "the link shows the web address");
   // The link's pixels: underlined under the pointer, as at rest once it has left.
   const auto pixels = [&] { return Pixels(link); };
   Painted(program);
