@@ -146,13 +146,7 @@ bool ConverterPageWidget::build() {
 }
 
 ConversionReport ConverterPageWidget::convert() {
-  if (m_converting) return {};  // its comma notice is still open
-  m_converting = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_converting};
-  return Convert(*this, m_description.table());
+  return ConvertUnlessRunning(*this, m_description.table(), m_converting);
 }
 
 std::string ConverterPageWidget::firstUnitText() const {

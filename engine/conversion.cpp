@@ -140,6 +140,16 @@ double ApplyRow(const ConversionRow& row, double value) {
   return result;
 }
 
+ConversionReport ConvertUnlessRunning(ConversionPage& page, ConversionTable table, bool& running) {
+  if (running) return {};
+  running = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{running};
+  return Convert(page, table);
+}
+
 ConversionReport Convert(ConversionPage& page, ConversionTable table) {
   ConversionReport report;
 

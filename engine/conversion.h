@@ -87,6 +87,12 @@ struct ConversionReport {
 // reports Converted.
 ConversionReport Convert(ConversionPage& page, ConversionTable table);
 
+// Convert, unless a run on the same page is still under way: a window's
+// comma notice runs a message loop of its own, in which the page's compute
+// button can be clicked again.  Then nothing happens and the report is
+// NoRow.  `running` is the page's own flag, false between runs.
+ConversionReport ConvertUnlessRunning(ConversionPage& page, ConversionTable table, bool& running);
+
 // The table step's arithmetic on its own: `value` op `constant`, rounded to
 // a double.  Throws EOverflow when the result is beyond the double range.
 double ApplyRow(const ConversionRow& row, double value);

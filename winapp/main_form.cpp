@@ -92,13 +92,7 @@ LRESULT CALLBACK MessageFilter(int code, WPARAM w, LPARAM l) {
 // ---- the conversion procedure's page ----------------------------------------
 
 ConversionReport ConverterPage::convert() {
-  if (m_converting) return {};  // its comma notice is still open
-  m_converting = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_converting};
-  return Convert(*this, description->table());
+  return ConvertUnlessRunning(*this, description->table(), m_converting);
 }
 
 std::string ConverterPage::firstUnitText() const {
