@@ -13,11 +13,13 @@
 #include <exception>
 #include <string>
 
+#include "engine/digit_groups.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "query/query.h"
+#include "query/window_query.h"
 #include "winapp/control_ids.h"
 #include "winapp/resources.h"
-#include "winapp/stand_in.h"
 #include "winlocale/windows_locale.h"
 #include "winlocale/windows_text.h"
 
@@ -560,7 +562,7 @@ void TMainForm::openOnConversion(int page, int first, int second, const std::str
 }
 
 bool TMainForm::openOnQuery(std::string_view utf8) {
-  const std::optional<WindowConversion> conversion = WindowQuery(utf8);
+  const std::optional<query::WindowConversion> conversion = query::WindowQuery(utf8);
   if (!conversion) return false;
   openOnConversion(conversion->page, conversion->first, conversion->second, conversion->value);
   return true;
@@ -577,14 +579,15 @@ void TMainForm::stepSpinner(ConverterPage& page, int delta) {
   // have written, else the spinner's last one.
   const char32_t thousands = CurrentSeparators().thousands;
   int position = static_cast<int>(SendMessageW(page.spinner, UDM_GETPOS32, 0, 0));
-  if (const std::optional<int> typed = ParseSpinnerText(Utf8FromWide(WindowText(page.input)), thousands)) {
+  if (const std::optional<int> typed =
+          ReadSpinnerText(Utf8FromWide(WindowText(page.input)), thousands, layout::kSpinner.max)) {
     position = *typed;
   }
   const int next = std::clamp(position + delta * layout::kSpinner.step, layout::kSpinner.min,
                               layout::kSpinner.max);
   SendMessageW(page.spinner, UDM_SETPOS32, 0, next);
   if (next == position) return;
-  SetWindowTextW(page.input, WideFromUtf8(FormatSpinnerNumber(next, thousands)).c_str());
+  SetWindowTextW(page.input, WideFromUtf8(WriteSpinnerText(next, thousands)).c_str());
 }
 
 bool TMainForm::typeAhead(HWND list, wchar_t typed) {
@@ -833,7 +836,7 @@ LRESULT TMainForm::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
       // A second start's conversion: the text is looked at once the call has
       // returned, so that the second start need not wait for a box.
       const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
-      if (data->dwData != kHandOverData || data->cbData > 4 * 256 + 4) return FALSE;
+      if (data->dwData != kHandOverData || data->cbData > 4 * query::kLongestQuery) return FALSE;
       g_handedOver.emplace_back(static_cast<const char*>(data->lpData), data->cbData);
       PostMessageW(window, kHandOverMessage, 0, 0);
       return TRUE;
