@@ -13,6 +13,8 @@
 #include "engine/number_text.h"
 #ifdef _WIN32
 #include "winlocale/windows_locale.h"
+#elif defined(__EMSCRIPTEN__)
+#include "web/web_locale.h"
 #else
 #include "qtlocale/qt_locale.h"
 #endif
