@@ -3,12 +3,17 @@
 # Facts about the project that the programs, the manual pages, the metadata
 # and the package share.  The version itself is set by project().
 
-# The maker's web site: the About tab shows and opens it, and every address
-# the metadata, the help texts and the package name is built from it.
+# The maker's web site: the About tab shows it and opens the homepage, and
+# every address the metadata, the help texts and the package name is built
+# from it.
 set(WELMIAR_WEB_ADDRESS "welmiar.example.org" CACHE STRING
     "Host name that the About tab shows and opens in the browser")
 set(WELMIAR_HOMEPAGE "https://${WELMIAR_WEB_ADDRESS}")
 set(WELMIAR_BUG_URL "${WELMIAR_HOMEPAGE}/bugs")
+
+# The line with the notice of rights on the About tab: this build's own text.
+set(WELMIAR_RIGHTS_NOTICE "© 2026 Autorzy programu Welmiar" CACHE STRING
+    "One line with the notice of rights on the About tab")
 
 # The holder of the rights, as the version texts and the copyright file name it.
 set(WELMIAR_COPYRIGHT "2026 Welmiar developers")

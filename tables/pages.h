@@ -177,6 +177,32 @@ struct PageControls {
   const char* resultLabel;
 };
 
+// Object names of the About tab's controls (the tab sheet comes first in the
+// tab row, before the converter pages).
+struct AboutControls {
+  const char* tabSheet;
+  const char* panel;
+  const char* icon;
+  const char* name;         // the program's name in bold
+  const char* version;      // "wersja 0.9.5"
+  const char* description;  // the wrapped description
+  const char* linkLead;     // "Najnowsza wersja zawsze na"
+  const char* webLink;
+  const char* rightsNotice;
+};
+
+inline constexpr AboutControls kAboutControls{
+    .tabSheet = "TabSheet7",
+    .panel = "Panel7",
+    .icon = "Image1",
+    .name = "Label25",
+    .version = "Label26",
+    .description = "Label27",
+    .linkLead = "Label28",
+    .webLink = "Label29",
+    .rightsNotice = "Label30",
+};
+
 // One converter page: its controls and the quantity it converts.
 struct PageDescription : PageControls {
   const Quantity* quantity;
