@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,14 @@ EMSCRIPTEN_KEEPALIVE int welmiar_convert(int page, int first, int second, const 
     g_text = *message;
     return kErrorBox;
   }
+}
+
+// What welmiar_convert reports when the page had no room on the module's heap
+// for the input: the standard error box for running out of memory.
+EMSCRIPTEN_KEEPALIVE int welmiar_no_memory() {
+  g_text = welmiar::ErrorBoxMessage(std::make_exception_ptr(std::bad_alloc())).value_or("");
+  g_notice.clear();
+  return kErrorBox;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* welmiar_text() {

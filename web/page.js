@@ -376,9 +376,14 @@
     });
   });
 
-  openQuery(queryInAddress()).then(function () {
-    document.documentElement.setAttribute("data-ready", "");
-  });
+  // Once the core is there and the address's conversion open, the page says
+  // so (for tests from outside); a core that cannot load says why in the
+  // error box at the first conversion.
+  openQuery(queryInAddress())
+    .catch(function () {})
+    .then(function () {
+      document.documentElement.setAttribute("data-ready", "");
+    });
 
   // The worker keeps every file, so that the page works offline after the
   // first visit.

@@ -8,8 +8,10 @@
 // script runs, so the browser paints the window at once; the script
 // (page.js) only brings it to life.
 //
-//   page_generator PAGE_CSS HTML [MANIFEST]
+//   page_generator PAGE_CSS PHONE_CSS HTML [MANIFEST]
 //
+// PAGE_CSS is the look on a screen wider than the window, PHONE_CSS the
+// layout on a narrower one (see those files).
 // Writes the page to HTML and, given MANIFEST, the web app manifest there.
 // The file names of the scripts, the manifest and the icons are left as
 // @MODULE_SCRIPT@, @PAGE_SCRIPT@, @MANIFEST@, @ICON_SVG@, @ICON_192@ and
@@ -113,6 +115,25 @@ std::string Place(const Control& c) {
   return css;
 }
 
+std::string Rgb(const Colour& c) {
+  return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+         std::to_string(c.blue) + ")";
+}
+
+// The white pages with their black text, on every screen (page.css gives a
+// high-contrast theme's colours precedence).
+std::string ColoursCss() {
+  return ".panel{background:" + Rgb(kPanelColour) + ";color:" + Rgb(kTextColour) + "}\n";
+}
+
+// The width below which the window does not fit the screen (its client area
+// and border): from there on a phone's layout takes over.
+std::string NarrowerThanTheWindow() {
+  std::ostringstream width;
+  width << "(width < " << (kClientArea.width + 2) / 16.0 << "rem)";
+  return width.str();
+}
+
 // The CSS for the places: the window, the page control with its tab row and
 // page area, every converter page's controls by role, the About tab's by
 // name.  The page area lies centred in the page control and as far from its
@@ -131,10 +152,7 @@ std::string PlacesCss() {
   css << "[role=\"tab\"]{height:" << Px(areaTop - border / 2) << "}\n";
   css << "[role=\"tab\"][aria-selected=\"true\"]{height:" << Px(areaTop) << "}\n";
   css << ".panel{left:" << Px(border) << ";top:" << Px(areaTop) << ";width:" << Px(kPageArea.width)
-      << ";height:" << Px(kPageArea.height) << ";background:rgb(" << int(kPanelColour.red) << ","
-      << int(kPanelColour.green) << "," << int(kPanelColour.blue) << ");color:rgb("
-      << int(kTextColour.red) << "," << int(kTextColour.green) << "," << int(kTextColour.blue)
-      << ")}\n";
+      << ";height:" << Px(kPageArea.height) << "}\n";
   for (const Control& c : kConverterPage) {
     css << ".panel>." << RoleClass(c.role) << "{" << Place(c) << "}\n";
   }
@@ -144,6 +162,8 @@ std::string PlacesCss() {
   return css.str();
 }
 
+// The tab row; the first tab stop, the About tab's tab, has the focus when
+// the window opens.
 void WriteTabs(std::ostream& out) {
   out << "<div role=\"tablist\" aria-label=\"" << Escaped(kWindowCaption) << "\">\n";
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -152,7 +172,7 @@ void WriteTabs(std::ostream& out) {
     const char* panel = about ? kAboutControls.panel : ConverterPages()[tab - 1].panel;
     out << "<button type=\"button\" role=\"tab\" id=\"" << sheet << "\" aria-controls=\"" << panel
         << "\" aria-selected=\"" << (about ? "true" : "false") << "\" tabindex=\""
-        << (about ? "0" : "-1") << "\">" << Escaped(TabCaption(tab)) << "</button>\n";
+        << (about ? "0\" autofocus" : "-1\"") << ">" << Escaped(TabCaption(tab)) << "</button>\n";
   }
   out << "</div>\n";
 }
@@ -273,7 +293,7 @@ std::string Manifest() {
   return out.str();
 }
 
-std::string Page(const std::string& pageCss, bool withScript) {
+std::string Page(const std::string& pageCss, const std::string& phoneCss, bool withScript) {
   std::ostringstream out;
   out << "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -285,8 +305,12 @@ std::string Page(const std::string& pageCss, bool withScript) {
         << "<script src=\"@MODULE_SCRIPT@\" defer></script>\n"
         << "<script src=\"@PAGE_SCRIPT@\" defer></script>\n";
   }
-  // The places first: page.css, which follows, changes them for a phone.
-  out << "<style>\n" << PlacesCss() << pageCss << "</style>\n</head>\n<body>\n";
+  // The colours and the look, the places where the window fits the screen,
+  // the phone's layout where it does not.
+  out << "<style>\n"
+      << ColoursCss() << pageCss << "@media not " << NarrowerThanTheWindow() << " {\n"
+      << PlacesCss() << "}\n@media " << NarrowerThanTheWindow() << " {\n"
+      << phoneCss << "}\n</style>\n</head>\n<body>\n";
   out << "<main class=\"window\" id=\"MainForm\">\n<div class=\"pages\" id=\"pages\">\n";
   WriteTabs(out);
   WriteAboutPage(out);
@@ -310,22 +334,28 @@ bool Write(const char* path, const std::string& text) {
   return false;
 }
 
+// The whole text of a file, or false.
+bool Read(const char* path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  if (file && !text.empty()) return true;
+  std::cerr << "page_generator: cannot read " << path << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::cerr << "usage: page_generator PAGE_CSS HTML [MANIFEST]\n";
+  if (argc < 4 || argc > 5) {
+    std::cerr << "usage: page_generator PAGE_CSS PHONE_CSS HTML [MANIFEST]\n";
     return 2;
   }
-  std::ifstream cssFile(argv[1], std::ios::binary);
-  std::ostringstream pageCss;
-  pageCss << cssFile.rdbuf();
-  if (!cssFile || pageCss.str().empty()) {
-    std::cerr << "page_generator: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const bool withScript = argc == 4;
-  if (!Write(argv[2], Page(pageCss.str(), withScript))) return 1;
-  if (withScript && !Write(argv[3], Manifest())) return 1;
+  std::string pageCss, phoneCss;
+  if (!Read(argv[1], pageCss) || !Read(argv[2], phoneCss)) return 1;
+  const bool withScript = argc == 5;
+  if (!Write(argv[3], Page(pageCss, phoneCss, withScript))) return 1;
+  if (withScript && !Write(argv[4], Manifest())) return 1;
   return 0;
 }
