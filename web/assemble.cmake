@@ -7,8 +7,8 @@
 # two versions; the worker's cache is named after all of them.
 #   cmake -DOUT=... -DHTML=... -DMANIFEST=... -DPAGE_SCRIPT=... -DWORKER=...
 #         -DMODULE_SCRIPT=... -DMODULE_WASM=... -DICON_SVG=... -DICON_192=...
-#         -DICON_512=... -P assemble.cmake
-foreach(input HTML MANIFEST PAGE_SCRIPT WORKER MODULE_SCRIPT MODULE_WASM ICON_SVG ICON_192 ICON_512)
+#         -P assemble.cmake
+foreach(input HTML MANIFEST PAGE_SCRIPT WORKER MODULE_SCRIPT MODULE_WASM ICON_SVG ICON_192)
   if(NOT EXISTS "${${input}}")
     message(FATAL_ERROR "web page: ${input} '${${input}}' is missing")
   endif()
@@ -44,7 +44,6 @@ copy_hashed("${MODULE_WASM}" welmiar wasm MODULE_WASM)
 copy_hashed("${MODULE_SCRIPT}" welmiar js MODULE_SCRIPT)
 copy_hashed("${ICON_SVG}" icon svg ICON_SVG)
 copy_hashed("${ICON_192}" icon-192 png ICON_192)
-copy_hashed("${ICON_512}" icon-512 png ICON_512)
 set(WORKER_NAME sw.js)
 set(WORKER_TEMPLATE "${WORKER}")
 set(WORKER "${WORKER_NAME}")

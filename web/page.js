@@ -89,6 +89,8 @@
     };
   };
 
+  // The core once it is loaded (`ready`), and the promise of it until then.
+  var ready = null;
   var core = new Promise(function (resolve, reject) {
     /* global WelmiarCore */
     if (typeof WelmiarCore !== "function") {
@@ -100,9 +102,19 @@
         return MODULE_WASM;
       },
     }).then(function (module) {
-      resolve(new Core(module));
+      ready = new Core(module);
+      resolve(ready);
     }, reject);
   });
+
+  // Runs f with the core: at once when it is loaded, else once it is; a core
+  // that cannot load shows why in the error box.
+  function withCore(f) {
+    if (ready) return f(ready);
+    core.then(f, function (error) {
+      showErrorBox(String((error && error.message) || error));
+    });
+  }
 
   // ---- the window ------------------------------------------------------------
 
@@ -238,35 +250,35 @@
 
   // ---- a conversion ----------------------------------------------------------
 
+  // The page's click handler: the procedure's steps 2 and 3 run in the core
+  // right away, or once the comma notice is closed.
   function compute(index) {
     var page = pages[index];
     // Its comma notice is still open: that click is still being handled.
-    if (page.noticeOpen) return Promise.resolve();
-    page.noticeOpen = true;
-    return core
-      .then(function (c) {
-        var notice = c.commaNoticeDue(page.input.value) ? showCommaNotice() : Promise.resolve();
-        return notice.then(function () {
-          var done = c.convert(
-            index,
-            page.first.selectedIndex,
-            page.second.selectedIndex,
-            page.input.value
-          );
-          if (done.shown === RESULT_WRITTEN) {
-            page.result.value = done.text;
-            announce(done.notice);
-          } else if (done.shown === ERROR_BOX) {
-            return showErrorBox(done.text);
-          }
-        });
-      })
-      .catch(function (error) {
-        return showErrorBox(String((error && error.message) || error));
-      })
-      .then(function () {
+    if (page.noticeOpen) return;
+    withCore(function (c) {
+      if (!c.commaNoticeDue(page.input.value)) {
+        convert(c, index);
+        return;
+      }
+      page.noticeOpen = true;
+      showCommaNotice().then(function () {
         page.noticeOpen = false;
+        convert(c, index);
       });
+    });
+  }
+
+  function convert(c, index) {
+    var page = pages[index];
+    var done = c.convert(index, page.first.selectedIndex, page.second.selectedIndex,
+      page.input.value);
+    if (done.shown === RESULT_WRITTEN) {
+      page.result.value = done.text;
+      announce(done.notice);
+    } else if (done.shown === ERROR_BOX) {
+      showErrorBox(done.text);
+    }
   }
 
   pages.forEach(function (page, index) {
@@ -295,7 +307,7 @@
 
   function step(index, delta) {
     var page = pages[index];
-    return core.then(function (c) {
+    withCore(function (c) {
       var text = c.spinnerStep(index, page.input.value, delta);
       if (text !== null) page.input.value = text;
     });
@@ -350,40 +362,39 @@
   }
 
   function openQuery(text) {
-    if (text === null) return Promise.resolve();
-    return core.then(function (c) {
-      var found = c.windowQuery(text);
-      if (!found) return;
-      var page = pages[found.page];
-      showTab(found.page + 1, false);
-      page.first.selectedIndex = found.first;
-      page.second.selectedIndex = found.second;
-      page.input.value = found.value;
-      return compute(found.page);
-    });
+    if (text === null) return;
+    var found = ready.windowQuery(text);
+    if (!found) return;
+    var page = pages[found.page];
+    showTab(found.page + 1, false);
+    page.first.selectedIndex = found.first;
+    page.second.selectedIndex = found.second;
+    page.input.value = found.value;
+    compute(found.page);
   }
 
   window.addEventListener("hashchange", function () {
-    openQuery(queryInAddress());
+    withCore(function () {
+      openQuery(queryInAddress());
+    });
   });
 
   // ---- start -------------------------------------------------------------
 
   // The browser's language plays the part of the regional settings.
   window.addEventListener("languagechange", function () {
-    core.then(function (c) {
-      c.useRegionalSettings();
-    });
+    if (ready) ready.useRegionalSettings();
   });
 
   // Once the core is there and the address's conversion open, the page says
-  // so (for tests from outside); a core that cannot load says why in the
-  // error box at the first conversion.
-  openQuery(queryInAddress())
-    .catch(function () {})
-    .then(function () {
+  // so, for tests from outside.
+  core.then(
+    function () {
+      openQuery(queryInAddress());
       document.documentElement.setAttribute("data-ready", "");
-    });
+    },
+    function () {}
+  );
 
   // The worker keeps every file, so that the page works offline after the
   // first visit.

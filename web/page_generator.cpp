@@ -14,9 +14,8 @@
 // layout on a narrower one (see those files).
 // Writes the page to HTML and, given MANIFEST, the web app manifest there.
 // The file names of the scripts, the manifest and the icons are left as
-// @MODULE_SCRIPT@, @PAGE_SCRIPT@, @MANIFEST@, @ICON_SVG@, @ICON_192@ and
-// @ICON_512@, for the folder's assembly to fill in with the names it gives
-// them.  Without MANIFEST the page has no script and no manifest: the same
+// @MODULE_SCRIPT@, @PAGE_SCRIPT@, @MANIFEST@, @ICON_SVG@ and @ICON_192@, for
+// the folder's assembly to fill in with the names it gives them.  Without MANIFEST the page has no script and no manifest: the same
 // page as text alone, which the start-up benchmark loads for comparison.
 #include <fstream>
 #include <iomanip>
@@ -271,7 +270,8 @@ void WriteBox(std::ostream& out, const char* id, std::string_view text) {
 }
 
 // The manifest that makes the page an installable program: its name, Polish,
-// a window of its own, the program icon.
+// a window of its own, the program icon (drawn to any size, and in pixels for
+// the systems that want 192 of them).
 std::string Manifest() {
   std::ostringstream out;
   out << "{\n"
@@ -286,8 +286,7 @@ std::string Manifest() {
       << int(kPanelColour.blue) << std::dec << "\",\n"
       << "  \"icons\": [\n"
       << "    {\"src\": \"@ICON_SVG@\", \"sizes\": \"any\", \"type\": \"image/svg+xml\"},\n"
-      << "    {\"src\": \"@ICON_192@\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
-      << "    {\"src\": \"@ICON_512@\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+      << "    {\"src\": \"@ICON_192@\", \"sizes\": \"192x192\", \"type\": \"image/png\"}\n"
       << "  ]\n"
       << "}\n";
   return out.str();

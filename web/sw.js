@@ -16,7 +16,14 @@ self.addEventListener("install", function (event) {
     caches
       .open(CACHE)
       .then(function (cache) {
-        return cache.addAll(FILES);
+        // The files the page has just loaded are taken from the browser's
+        // cache: each is named after its content, so a copy kept under its
+        // name is the file.  The page itself is asked for again, or confirmed.
+        return cache.addAll(
+          FILES.map(function (name, i) {
+            return new Request(name, { cache: i === 0 ? "no-cache" : "force-cache" });
+          })
+        );
       })
       .then(function () {
         return self.skipWaiting();
