@@ -169,8 +169,8 @@ void ConverterPageWidget::announceResult() {
   // readers speak changes of the focused control only: a notice tells them,
   // with the second list's unit in the form the result asks for ("Wynik:
   // 6,35 centymetra").
-  m_announcement->announce(FromUtf8(ResultNotice(
-      ToUtf8(m_result->text()), *m_description.quantity, m_secondList->currentIndex())));
+  m_announcement->announce(FromUtf8(ResultNotice(ToUtf8(m_result->text()), *m_description.quantity,
+                                                 m_secondList->currentIndex())));
 }
 
 void ConverterPageWidget::showCommaNotice() {

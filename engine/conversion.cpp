@@ -182,7 +182,8 @@ ConversionReport Convert(ConversionPage& page, ConversionTable table) {
     const FirstByteFilter second(secondText, selected.secondIndex);
     for (const ConversionRow& row : table) {
       // Both looked up (|, not ||): one branch per row.
-      if (static_cast<int>(first.rulesOut(row.source)) | static_cast<int>(second.rulesOut(row.target))) {
+      if (static_cast<int>(first.rulesOut(row.source)) |
+          static_cast<int>(second.rulesOut(row.target))) {
         continue;
       }
       if (!RowApplies(page, row, selected)) continue;

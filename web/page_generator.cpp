@@ -15,8 +15,9 @@
 // Writes the page to HTML and, given MANIFEST, the web app manifest there.
 // The file names of the scripts, the manifest and the icons are left as
 // @MODULE_SCRIPT@, @PAGE_SCRIPT@, @MANIFEST@, @ICON_SVG@ and @ICON_192@, for
-// the folder's assembly to fill in with the names it gives them.  Without MANIFEST the page has no script and no manifest: the same
-// page as text alone, which the start-up benchmark loads for comparison.
+// the folder's assembly to fill in with the names it gives them.  Without MANIFEST the page has no
+// script and no manifest: the same page as text alone, which the start-up benchmark loads for
+// comparison.
 #include <fstream>
 #include <iomanip>
 #include <iostream>

@@ -73,9 +73,11 @@ def native(cli, value, source, target, locale="pl_PL.UTF-8"):
 class Page:
     """The page in the browser, by the controls' names."""
 
-    def __init__(self, driver, server):
+    def __init__(self, driver, server, folder):
         self.d = driver
+        self.d.set_script_timeout(DEADLINE)
         self.server = server
+        self.folder = folder
 
     def js(self, script, *args):
         return self.d.execute_script(script, *args)
@@ -111,6 +113,13 @@ class Page:
         from selenium.webdriver.support.ui import Select
         Select(self.el(name)).select_by_visible_text(unit)
 
+    def on_length(self, first, second, value):
+        """The Length page shown with these units and this input."""
+        self.el("TabSheet1").click()
+        self.select("Dlugosc1", first)
+        self.select("Dlugosc2", second)
+        self.type_into("Edit1", value)
+
     def type_into(self, name, text):
         self.js("var e = document.getElementById(arguments[0]); e.value = arguments[1];"
                 "e.dispatchEvent(new Event('input', {bubbles: true}))", name, text)
@@ -132,10 +141,9 @@ class Page:
         self.wait("return !document.getElementById(arguments[0]).open", "closed box", box)
 
     def settle(self):
-        """Waits until the page's conversions have run (the core answers at once,
-        but through a promise)."""
+        """Lets the page finish what a click or key started: a conversion runs
+        in the click's own handler, but the events of a key come one by one."""
         self.js("return new Promise(r => setTimeout(r, 0))")
-        time.sleep(0.1)
 
     def shot(self, folder, name):
         os.makedirs(folder, exist_ok=True)
@@ -198,10 +206,7 @@ def enter_and_notice(p, cli, shots):
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.common.action_chains import ActionChains
     p.open()
-    p.el("TabSheet1").click()
-    p.select("Dlugosc1", "cal")
-    p.select("Dlugosc2", "centymetr")
-    p.type_into("Edit1", "2,5")
+    p.on_length("cal", "centymetr", "2,5")
     for modifier in (Keys.SHIFT, Keys.CONTROL):
         p.el("Edit1").click()
         ActionChains(p.d).key_down(modifier).send_keys(Keys.ENTER).key_up(modifier).perform()
@@ -275,10 +280,7 @@ def boxes(p, cli, shots):
     the controls show once it is closed; the standard error box is modal and
     shows the message with the full-stop rule."""
     p.open()
-    p.el("TabSheet1").click()
-    p.select("Dlugosc1", "cal")
-    p.select("Dlugosc2", "centymetr")
-    p.type_into("Edit1", "2.5")
+    p.on_length("cal", "centymetr", "2.5")
     p.el("Button1").click()
     p.wait("return document.getElementById('CommaNotice').open", "comma notice")
     box = p.open_box()
@@ -424,10 +426,7 @@ def english(p, cli, shots):
     try:
         p.open()
         equal(p.js("return navigator.language"), "en-US", "the browser's language")
-        p.el("TabSheet1").click()
-        p.select("Dlugosc1", "cal")
-        p.select("Dlugosc2", "centymetr")
-        p.type_into("Edit1", "2,5")
+        p.on_length("cal", "centymetr", "2,5")
         p.el("Button1").click()
         p.settle()
         equal(p.value("Edit2"), "", "'2,5' in English")
@@ -537,20 +536,25 @@ def wide_layout(p, cli, shots):
 
 
 def offline(p, cli, shots):
-    """The second visit with the network cut off: the worker serves every
-    file, and the page converts."""
+    """The worker keeps every file of the folder but itself; the second visit
+    with the network cut off gets them all from it, and the page converts."""
     p.open()
-    p.wait("return navigator.serviceWorker.controller !== null ||"
-           " navigator.serviceWorker.ready.then(() => false)", "service worker", )
-    p.open()  # a visit the worker controls from its start
-    p.wait("return navigator.serviceWorker.controller !== null", "controlled page")
+    kept = p.d.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready
+          .then(() => caches.keys())
+          .then(names => names.length == 1 ? caches.open(names[0]).then(c => c.keys()) : [])
+          .then(requests => done(requests.map(r => new URL(r.url).pathname)));""")
+    files = ["/"] + ["/" + n for n in os.listdir(p.folder) if n not in ("index.html", "sw.js")]
+    equal(sorted(kept), sorted(files), "the files the worker keeps")
+    p.open()
+    p.wait("return navigator.serviceWorker.controller !== null", "page under the worker")
     p.server.stop()
     p.open("?q=2,5+cal+na+cm")
     equal(p.value("Edit2"), "6,35", "a conversion offline")
     p.el("TabSheet2").click()
     p.select("Masa2", "funt")
     p.el("Button2").click()
-    p.settle()
     equal(p.value("Edit4"), native(cli, "1", "gram", "funt"), "a click offline")
 
 
@@ -570,7 +574,7 @@ def main():
     chromium = browser.Browser("pl-PL")
     passed = failed = 0
     try:
-        page = Page(chromium.driver, server)
+        page = Page(chromium.driver, server, folder)
         for group in CHECKS:
             start = time.monotonic()
             try:
