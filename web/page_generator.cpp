@@ -234,7 +234,7 @@ void WriteConverterPage(std::ostream& out, const PageDescription& page) {
       }
       case Kind::Edit:
         out << "<input id=\"" << id << "\" class=\"" << cls << "\" value=\"" << Escaped(c.text)
-            << "\" spellcheck=\"false\"" << (c.readOnly ? " readonly" : " inputmode=\"decimal\"")
+            << "\" spellcheck=\"false\"" << (c.readOnly ? " readonly" : "")
             << ">\n";
         break;
       case Kind::Spinner: {
