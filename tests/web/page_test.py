@@ -99,6 +99,14 @@ class Page:
         from selenium.webdriver.common.by import By
         return self.d.find_element(By.ID, name)
 
+    def expect_value(self, name, want, what):
+        """The control's text, once it is `want` or the deadline has passed:
+        for what the page does after a box has closed."""
+        end = time.monotonic() + DEADLINE
+        while self.value(name) != want and time.monotonic() < end:
+            time.sleep(0.02)
+        equal(self.value(name), want, what)
+
     def value(self, name):
         return self.js("return document.getElementById(arguments[0]).value", name)
 
@@ -296,8 +304,7 @@ def boxes(p, cli, shots):
     p.el("Edit1").send_keys("3")
     equal(p.value("Edit2"), "", "result while the notice is open")
     p.close_box(box)
-    p.settle()
-    equal(p.value("Edit2"), native(cli, "3", "cal", "centymetr"), "result once the notice closed")
+    p.expect_value("Edit2", native(cli, "3", "cal", "centymetr"), "result once the notice closed")
     # "2.5" itself is no number with the comma: the notice, then nothing.
     p.type_into("Edit1", "2.5")
     p.el("Button1").click()
@@ -434,8 +441,7 @@ def english(p, cli, shots):
         p.el("Button1").click()
         p.wait("return document.getElementById('CommaNotice').open", "comma notice")
         p.close_box("CommaNotice")
-        p.settle()
-        equal(p.value("Edit2"), native(cli, "2.5", "cal", "centymetr", "C"), "'2.5' in English")
+        p.expect_value("Edit2", native(cli, "2.5", "cal", "centymetr", "C"), "'2.5' in English")
         p.type_into("Edit1", "999")
         p.js("document.querySelector('#UpDown1 button[data-step=\"1\"]').click()")
         p.settle()
@@ -579,6 +585,9 @@ def main():
             start = time.monotonic()
             try:
                 group(page, cli, shots)
+                errors = [e["message"] for e in chromium.driver.get_log("browser")
+                          if e["level"] == "SEVERE"]
+                check(not errors, "the browser's console: %s" % errors)
                 passed += 1
                 print("ok %s (%.1f s)" % (group.__name__, time.monotonic() - start))
             except Exception as error:  # a failed check or a broken page: report, go on
