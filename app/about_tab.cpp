@@ -4,47 +4,65 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QtMath>
 #include <QVBoxLayout>
+#include <QtMath>
 
-#include "app/build_info.h"
 #include "app/program_icon.h"
 #include "app/white_panel.h"
+#include "layout/layout.h"
 
 namespace welmiar {
 namespace {
 
+QFont ControlFont(const QFont& windowFont, const layout::Font& font) {
+  QFont made = windowFont;
+  if (font.height != layout::kWindowFont.height) made.setPixelSize(font.height);
+  if (font.bold) made.setBold(true);
+  return made;
+}
+
 template <class Label = QLabel>
-Label* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
-  auto* label = new Label(text, panel);
-  label->setObjectName(QString::fromLatin1(name));
+Label* AddLabel(QWidget* panel, const layout::Control& control) {
+  auto* label = new Label(QString::fromUtf8(control.text), panel);
+  label->setObjectName(QString::fromLatin1(layout::DesignerName(kAboutControls, control.role)));
   label->setTextFormat(Qt::PlainText);
-  label->move(left, top);
+  label->move(control.box.left, control.box.top);
   WhitePanel::useGroundText(label);
   return label;
 }
 
-// A one-line label sized to its text in the font it inherits or is given:
-// the size is worked out once, in its final font.  It is the size QLabel
-// prefers for a plain text without margin, indent or frame, measured the way
-// QLabel measures it; QLabel's own size hint would lay the text out twice
-// more, for its narrowest and its one-line size, which a fixed label never
-// takes.
+// A one-line label sized to its text in its font: the size is worked out
+// once, in its final font.  It is the size QLabel prefers for a plain text
+// without margin, indent or frame, measured the way QLabel measures it;
+// QLabel's own size hint would lay the text out twice more, for its narrowest
+// and its one-line size, which a fixed label never takes.
 template <class Label = QLabel>
-Label* AddFittedLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
-                      const QFont* font = nullptr) {
-  Label* label = AddLabel<Label>(panel, name, text, left, top);
-  if (font) label->setFont(*font);
+Label* AddFittedLabel(QWidget* panel, const layout::Control& control) {
+  Label* label = AddLabel<Label>(panel, control);
+  if (control.font.height != layout::kRegular.height || control.font.bold) {
+    label->setFont(ControlFont(panel->font(), control.font));
+  }
   label->ensurePolished();
-  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).size());
+  label->resize(
+      label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, label->text()).size());
+  return label;
+}
+
+// The label that wraps its text to the layout's width.
+QLabel* AddWrappedLabel(QWidget* panel, const layout::Control& control) {
+  QLabel* label = AddLabel(panel, control);
+  label->setWordWrap(true);
+  // Fixed to the height its lines take at this width.  Fixing a size is no
+  // resize of its own: the explicit resize spares showing the label from
+  // laying out the whole text once more for a preferred size it is held to
+  // anyway.
+  const int width = control.box.width;
+  label->setFixedSize(width, label->heightForWidth(width));
+  label->resize(label->size());
   return label;
 }
 
 }  // namespace
-
-QString VersionText() {
-  return QStringLiteral("wersja " WELMIAR_VERSION_SHORT);
-}
 
 IconImage::IconImage(QWidget* parent) : QWidget(parent) {}
 
@@ -55,52 +73,41 @@ void IconImage::paintEvent(QPaintEvent*) {
 }
 
 QString WebLinkUrl() {
-  return QStringLiteral("http://") + QString::fromUtf8(build::kWebAddress);
+  return QString::fromUtf8(layout::kHomepage);
 }
 
 AboutTab::AboutTab(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("TabSheet7"));
+  setObjectName(QString::fromLatin1(kAboutControls.tabSheet));
   auto* panel = new WhitePanel(this);
-  panel->setObjectName(QStringLiteral("Panel7"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(panel);
+  panel->setObjectName(QString::fromLatin1(kAboutControls.panel));
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(panel);
 
-  QFont bold = panel->font();
-  bold.setBold(true);
-  AddFittedLabel(panel, "Label25", QStringLiteral("Welmiar"), 48, 10, &bold);
-
-  QFont small = panel->font();
-  small.setPixelSize(8);
-  AddFittedLabel(panel, "Label26", VersionText(), 48, 24, &small);
-
-  auto* image = new IconImage(panel);
-  image->setObjectName(QStringLiteral("Image1"));
-  image->setGeometry(8, 8, 32, 32);
-  image->setAccessibleName(QStringLiteral("Welmiar"));
-
-  QLabel* description = AddLabel(
-      panel, "Label27",
-      QStringLiteral("Program ten służy do przeliczania przez siebie różnych jednostek miar. W "
-                     "obecnej wersji wyzbył się wielu błędów w przeliczaniu, co nie znaczy "
-                     "oczywiście, że jest doskonały :]"),
-      14, 56);
-  description->setWordWrap(true);
-  // Fixed to the height its lines take at this width.  Fixing a size is no
-  // resize of its own: the explicit resize spares showing the label from
-  // laying out the whole text once more for a preferred size it is held to
-  // anyway.
-  description->setFixedSize(333, description->heightForWidth(333));
-  description->resize(description->size());
-
-  AddFittedLabel(panel, "Label28", QStringLiteral("Najnowsza wersja zawsze na"), 16, 112);
-
-  m_webLink = AddFittedLabel<WebLinkLabel>(panel, "Label29", QString::fromUtf8(build::kWebAddress),
-                                           160, 112);
-  m_webLink->setCursor(Qt::PointingHandCursor);
-  m_webLink->setAccessibleDescription(WebLinkUrl());
-
-  AddFittedLabel(panel, "Label30", QString::fromUtf8(build::kRightsNotice), 16, 168);
+  for (const layout::Control& control : layout::kAboutPage) {
+    switch (control.role) {
+      case layout::Role::Icon: {
+        auto* image = new IconImage(panel);
+        image->setObjectName(QString::fromLatin1(kAboutControls.icon));
+        image->setGeometry(control.box.left, control.box.top, control.box.width,
+                           control.box.height);
+        image->setAccessibleName(QString::fromUtf8(layout::kWindowCaption));
+        break;
+      }
+      case layout::Role::WebLink:
+        m_webLink = AddFittedLabel<WebLinkLabel>(panel, control);
+        m_webLink->setCursor(Qt::PointingHandCursor);
+        m_webLink->setAccessibleDescription(WebLinkUrl());
+        break;
+      default:
+        if (control.sizing == layout::Sizing::WrapToWidth) {
+          AddWrappedLabel(panel, control);
+        } else {
+          AddFittedLabel(panel, control);
+        }
+        break;
+    }
+  }
 }
 
 }  // namespace welmiar

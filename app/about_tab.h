@@ -9,10 +9,8 @@
 
 namespace welmiar {
 
-// "wersja 0.9.5": the version the About tab names.
-QString VersionText();
-
-// The maker's address in full form, as the web link opens it.
+// The maker's address in full form, as the web link opens it: the project's
+// homepage.
 QString WebLinkUrl();
 
 // Label29, the web link: a label of its own kind so that screen readers can

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <iterator>
 #include <limits>
 
 #include "app/accessibility.h"
 #include "app/unit_drop_down.h"
 #include "app/up_down.h"
 #include "app/white_panel.h"
+#include "layout/layout.h"
 #include "tables/polish_forms.h"
 
 namespace welmiar {
@@ -29,34 +31,31 @@ std::string ToUtf8(const QString& s) {
   return s.toUtf8().toStdString();
 }
 
-QLabel* AddLabel(QWidget* panel, const char* name, const char* text, int left, int top) {
-  auto* label = new QLabel(QString::fromUtf8(text), panel);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(left, top);
+QRect Geometry(const layout::Box& box) {
+  return {box.left, box.top, box.width, box.height};
+}
+
+QLabel* AddLabel(QWidget* panel, const layout::Control& control) {
+  auto* label = new QLabel(QString::fromUtf8(control.text), panel);
+  label->move(control.box.left, control.box.top);
   label->adjustSize();
   WhitePanel::useGroundText(label);
   return label;
 }
 
-QComboBox* AddList(QWidget* panel, const PageDescription& page, const char* name, int left,
-                   int start, QLabel* label) {
+QComboBox* AddList(QWidget* panel, const PageDescription& page, int start) {
   auto* list = new UnitDropDown(panel);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setGeometry(left, 24, 145, 21);
   for (const char* unit : page.entries()) list->addItem(QString::fromUtf8(unit));
-  list->setMaxVisibleItems(8);
+  list->setMaxVisibleItems(layout::kOpenListRows);
   list->setCurrentIndex(start);
-  list->setAccessibleName(label->text());
-  label->setBuddy(list);
   return list;
 }
 
-QLineEdit* AddEdit(QWidget* panel, const char* name, int top, int width, QLabel* label) {
+QLineEdit* AddEdit(QWidget* panel, const layout::Control& control, bool unlimited) {
   auto* edit = new QLineEdit(panel);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(8, top, width, 21);
-  edit->setAccessibleName(label->text());
-  label->setBuddy(edit);
+  if (unlimited) edit->setMaxLength(std::numeric_limits<int>::max());
+  if (*control.text) edit->setText(QString::fromUtf8(control.text));
+  edit->setReadOnly(control.readOnly);
   return edit;
 }
 
@@ -80,36 +79,63 @@ bool ConverterPageWidget::build() {
   const PageDescription& description = m_description;
   auto* panel = new WhitePanel(this);
   panel->setObjectName(QString::fromLatin1(description.panel));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(panel);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(panel);
 
-  QLabel* firstLabel = AddLabel(panel, description.firstLabel, "Pierwsza jednostka", 8, 8);
-  QLabel* secondLabel = AddLabel(panel, description.secondLabel, "Druga jednostka", 192, 8);
-  QLabel* valueLabel = AddLabel(panel, description.valueLabel, "Wartość do przeliczenia", 8, 72);
-  QLabel* resultLabel = AddLabel(panel, description.resultLabel, "Wynik", 8, 136);
-
-  // Created in tab order: first list, second list, input, result, button.
-  m_firstList =
-      AddList(panel, description, description.firstList, 8, description.firstStart, firstLabel);
-  m_secondList = AddList(panel, description, description.secondList, 192, description.secondStart,
-                         secondLabel);
-
-  m_input = AddEdit(panel, description.inputEdit, 88, 129, valueLabel);
-  m_input->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-  m_input->setText(QStringLiteral("1"));
-  m_spinner = new UpDown(m_input, panel);
-  m_spinner->setObjectName(QString::fromLatin1(description.spinner));
-  m_spinner->setGeometry(137, 88, 16, 21);
-  m_spinner->setAccessibleName(valueLabel->text());
-
-  m_result = AddEdit(panel, description.resultEdit, 152, 145, resultLabel);
-  m_result->setReadOnly(true);
-
-  m_button = new ComputeButton(QStringLiteral("Oblicz"), panel);
-  m_button->setObjectName(QString::fromLatin1(description.button));
-  m_button->setGeometry(192, 76, 145, 97);
-  m_button->setDefault(true);
+  // Created in the layout's order: each label just before the control it
+  // names, the spinner after its edit, the tab stops in tab order.
+  constexpr std::size_t kCount = std::size(layout::kConverterPage);
+  QWidget* made[kCount] = {};
+  const auto madeFor = [&made](layout::Role role) -> QWidget* {
+    for (std::size_t i = 0; i < kCount; ++i) {
+      if (layout::kConverterPage[i].role == role) return made[i];
+    }
+    return nullptr;
+  };
+  const auto labelFor = [&madeFor](layout::Role role) {
+    return qobject_cast<QLabel*>(madeFor(role));
+  };
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const layout::Control& control = layout::kConverterPage[i];
+    QWidget* widget = nullptr;
+    switch (control.role) {
+      case layout::Role::FirstUnitList:
+        widget = m_firstList = AddList(panel, description, description.firstStart);
+        break;
+      case layout::Role::SecondUnitList:
+        widget = m_secondList = AddList(panel, description, description.secondStart);
+        break;
+      case layout::Role::InputEdit:
+        widget = m_input = AddEdit(panel, control, true);  // no length limit
+        break;
+      case layout::Role::ResultEdit:
+        widget = m_result = AddEdit(panel, control, false);
+        break;
+      case layout::Role::Spinner: {
+        auto* buddy = qobject_cast<QLineEdit*>(madeFor(control.buddy));
+        widget = m_spinner = new UpDown(buddy, panel);
+        // Named, as its edit is, by the edit's label.
+        const layout::Control* edit = layout::Find(layout::kConverterPage, control.buddy);
+        if (QLabel* label = labelFor(edit->labelledBy)) m_spinner->setAccessibleName(label->text());
+        break;
+      }
+      case layout::Role::ComputeButton:
+        widget = m_button = new ComputeButton(QString::fromUtf8(control.text), panel);
+        m_button->setDefault(control.defaultButton);
+        break;
+      default:
+        widget = AddLabel(panel, control);
+        break;
+    }
+    made[i] = widget;
+    widget->setObjectName(QString::fromLatin1(layout::DesignerName(description, control.role)));
+    if (control.sizing == layout::Sizing::Fixed) widget->setGeometry(Geometry(control.box));
+    if (QLabel* label = labelFor(control.labelledBy)) {
+      widget->setAccessibleName(label->text());
+      label->setBuddy(widget);
+    }
+  }
 
   m_announcement = new Announcement(panel);
   // A page built while it is already shown (its tab chosen before the window

@@ -25,6 +25,7 @@
 #include "app/window_font.h"
 #include "app/window_font_stretch.h"
 #include "engine/errors.h"
+#include "layout/layout.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
@@ -41,7 +42,7 @@ namespace {
 QFont WindowFont() {
   QFont font = welmiar::RequestedWindowFont();
   const QStringList families = QFontDatabase::families();
-  if (families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) return font;
+  if (families.contains(welmiar::WindowFontFamily(), Qt::CaseInsensitive)) return font;
   int stretch = 0;
   for (const QString& substitute : welmiar::WindowFontSubstitutes()) {
     if (!families.contains(substitute, Qt::CaseInsensitive)) continue;
@@ -95,7 +96,7 @@ constexpr std::array<Handler, TMainForm::kPageCount> kComputeHandlers = {
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Welmiar"));
+  setWindowTitle(QString::fromUtf8(welmiar::layout::kWindowCaption));
   // The icon comes with completeWindow(): on X11 all its sizes go to the
   // display server with the window, about 360 KiB, which would delay the
   // first picture by a few milliseconds.
@@ -133,11 +134,13 @@ void TMainForm::watchWindowSystem() {
 void TMainForm::createPages() {
   m_pages = new welmiar::PageControl(this);
   m_pages->setObjectName(QStringLiteral("pages"));
-  m_pages->setGeometry(2, 2, 617, 217);
+  const welmiar::layout::Box& place = welmiar::layout::kPageControl;
+  m_pages->setGeometry(place.left, place.top, place.width, place.height);
   m_pages->setUsesScrollButtons(false);
 
   m_about = new welmiar::AboutTab(m_pages);
-  m_pages->addTab(m_about, QStringLiteral("O programie"));
+  m_pages->addTab(m_about,
+                  QString::fromUtf8(welmiar::layout::TabCaption(welmiar::layout::kAboutTab)));
   m_about->webLink()->installEventFilter(this);
 
   // The converter pages start as empty tab sheets: the first picture shows

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: a fixed 620 x 220 client area filled by the page control
+// The main window: a fixed client area (620 x 220) filled by the page control
 // `pages` with the About tab and the ten converter pages.  Where the window
 // system makes the window larger (tiling, maximised, full screen), the client
 // area stays as it is at the top left and the rest shows the window colour.
@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/converter_page_widget.h"
+#include "layout/layout.h"
 
 class QLabel;
 
@@ -21,8 +22,9 @@ class PageControl;
 class TMainForm : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kPageCount = 10;
-  static constexpr QSize kClientSize{620, 220};
+  static constexpr int kPageCount = welmiar::layout::kTabCount - 1;
+  static constexpr QSize kClientSize{welmiar::layout::kClientArea.width,
+                                     welmiar::layout::kClientArea.height};
 
   explicit TMainForm(QWidget* parent = nullptr);
 

@@ -54,8 +54,8 @@ UpDown::UpDown(QLineEdit* buddy, QWidget* parent)
   m_down->setArrowType(Qt::DownArrow);
   m_up->setAccessibleName(QStringLiteral("Zwiększ"));
   m_down->setAccessibleName(QStringLiteral("Zmniejsz"));
-  connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
-  connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+  connect(m_up, &QToolButton::clicked, this, [this] { step(kStep); });
+  connect(m_down, &QToolButton::clicked, this, [this] { step(-kStep); });
   m_buddy->installEventFilter(this);
 }
 
@@ -75,11 +75,11 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
       if (key->key() == Qt::Key_Up) {
-        step(1);
+        step(kStep);
         return true;
       }
       if (key->key() == Qt::Key_Down) {
-        step(-1);
+        step(-kStep);
         return true;
       }
     }

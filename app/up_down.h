@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "layout/layout.h"
+
 class QLineEdit;
 class QToolButton;
 
@@ -26,8 +28,10 @@ std::optional<int> ParseSpinnerText(const QString& text, char32_t thousands);
 class UpDown : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMin = 0;
-  static constexpr int kMax = 32767;
+  // The layout's range and step; it does not wrap around.
+  static constexpr int kMin = layout::kSpinner.min;
+  static constexpr int kMax = layout::kSpinner.max;
+  static constexpr int kStep = layout::kSpinner.step;
 
   // Attaches to `buddy`: its Up and Down keys step the spinner too.
   UpDown(QLineEdit* buddy, QWidget* parent);
@@ -48,7 +52,7 @@ class UpDown : public QWidget {
   QLineEdit* m_buddy;
   QToolButton* m_up;
   QToolButton* m_down;
-  int m_position = 1;
+  int m_position = layout::kSpinner.start;
 };
 
 }  // namespace welmiar

@@ -3,10 +3,17 @@
 // The white ground that fills every page, and the text colour drawn on it.
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QWidget>
 
+#include "layout/layout.h"
+
 namespace welmiar {
+
+inline QColor ToQColor(const layout::Colour& colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
 
 class WhitePanel : public QWidget {
  public:
@@ -17,14 +24,16 @@ class WhitePanel : public QWidget {
   // the white ground.  The controls on the panel keep the system palette.
   static void useGroundText(QWidget* text) {
     QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, ToQColor(layout::kTextColour));
+    palette.setColor(QPalette::Text, ToQColor(layout::kTextColour));
+    palette.setColor(QPalette::Window, ToQColor(layout::kPanelColour));
     text->setPalette(palette);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), ToQColor(layout::kPanelColour));
+  }
 };
 
 }  // namespace welmiar

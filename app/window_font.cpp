@@ -5,22 +5,28 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "layout/layout.h"
+
 namespace welmiar {
 
 QStringList WindowFontSubstitutes() {
   return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
 }
 
+QString WindowFontFamily() {
+  return QString::fromLatin1(layout::kWindowFont.family);
+}
+
 QFont RequestedWindowFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), WindowFontSubstitutes());
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
+  QFont::insertSubstitutions(WindowFontFamily(), WindowFontSubstitutes());
+  QFont font(WindowFontFamily());
+  font.setPixelSize(layout::kWindowFont.height);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 int NarrowingStretch(const QFont& font) {
-  constexpr double kLetterWidth = 5.75;  // average of A-Z and a-z in the old font
+  constexpr double kLetterWidth = layout::kWindowFont.averageLetterWidth;
   const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   const double width = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
   if (width <= kLetterWidth) return 100;

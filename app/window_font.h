@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window font: "MS Sans Serif" with a character height of 11 pixels.
-// Where it does not exist, a sans-serif of the same pixel height stands in,
-// narrowed to the old font's average letter width so that every text fits
-// where the layout puts it.  These are the pieces that the window and the
-// build-time measurement share.
+// The window font of the layout (layout/layout.h): "MS Sans Serif" with a
+// character height of 11 pixels.  Where it does not exist, a sans-serif of
+// the same pixel height stands in, narrowed to the old font's average letter
+// width so that every text fits where the layout puts it.  These are the
+// pieces that the window and the build-time measurement share.
 #pragma once
 
 #include <QFont>
@@ -12,7 +12,10 @@
 
 namespace welmiar {
 
-// The fonts that stand in for "MS Sans Serif", in the order they are tried.
+// The layout's family, "MS Sans Serif".
+QString WindowFontFamily();
+
+// The fonts that stand in for it, in the order they are tried.
 QStringList WindowFontSubstitutes();
 
 // The font as asked for, before any narrowing: "MS Sans Serif", 11 pixels,

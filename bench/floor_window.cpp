@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: the least a Qt Widgets program with the converter's
-// window needs to do.  A fixed 620 x 220 window centred on the screen with a
-// tab widget of eleven tabs, each holding two combo boxes, two line edits and
-// a push button at the converter's positions; no icon, no resources, no
-// locale work, no handlers.
+// window needs to do.  A window of the converter's fixed size centred on the
+// screen with a tab widget of eleven tabs, each holding two combo boxes, two
+// line edits and a push button at the converter's positions, all as the
+// window's layout gives them (layout/layout.h); no icon, no resources, no
+// locale work, no handlers, no labels, no fonts of its own.
 //
 // With --empty it shows only the fixed, centred window with nothing in it:
 // what any Qt Widgets program pays before it draws anything of its own.
@@ -23,6 +24,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "layout/layout.h"
+
+namespace layout = welmiar::layout;
+
+namespace {
+
+QRect Rect(const layout::Box& box) {
+  return {box.left, box.top, box.width, box.height};
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
@@ -30,10 +43,12 @@ int main(int argc, char* argv[]) {
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor"));
-  window.setFixedSize(620, 220);
-  const auto showCentred = [&window] {
+  const QSize client(layout::kClientArea.width, layout::kClientArea.height);
+  window.setFixedSize(client);
+  const auto showCentred = [&window, client] {
     const QRect screen = window.screen()->virtualGeometry();
-    window.move(std::max(0, (screen.width() - 620) / 2), std::max(0, (screen.height() - 220) / 2));
+    window.move(std::max(0, (screen.width() - client.width()) / 2),
+                std::max(0, (screen.height() - client.height()) / 2));
     window.show();
   };
   if (empty) {
@@ -41,14 +56,13 @@ int main(int argc, char* argv[]) {
     return app.exec();
   }
 
-  // The converter's tab captions, so that both tab rows shape the same text.
-  const char* const captions[] = {"O programie", "Długość",   "Masa",     "Energia",
-                                  "Moc",         "Czas",      "Prędkość", "Powierzchnia",
-                                  "Komputerowe", "Ciśnienie", "Objętość"};
+  // The tabs take the converter's captions, so that both tab rows shape the
+  // same text.
   auto* tabs = new QTabWidget(&window);
-  tabs->setGeometry(2, 2, 617, 217);
+  tabs->setGeometry(Rect(layout::kPageControl));
   if (textOnly) {
-    for (const char* caption : captions) {
+    for (int tab = 0; tab < layout::kTabCount; ++tab) {
+      const char* caption = layout::TabCaption(tab);
       auto* page = new QWidget;
       if (tabs->count() == 0) {
         auto* text = new QLabel(
@@ -66,23 +80,32 @@ int main(int argc, char* argv[]) {
     showCentred();
     return app.exec();
   }
-  for (const char* caption : captions) {
+  for (int tab = 0; tab < layout::kTabCount; ++tab) {
     auto* page = new QWidget;
-    auto* first = new QComboBox(page);
-    first->setGeometry(8, 24, 145, 21);
-    auto* second = new QComboBox(page);
-    second->setGeometry(192, 24, 145, 21);
-    for (QComboBox* list : {first, second}) {
-      list->addItems({QStringLiteral("metr"), QStringLiteral("centymetr")});
+    for (const layout::Control& control : layout::kConverterPage) {
+      switch (control.kind) {
+        case layout::Kind::DropDownList: {
+          auto* list = new QComboBox(page);
+          list->setGeometry(Rect(control.box));
+          list->addItems({QStringLiteral("metr"), QStringLiteral("centymetr")});
+          break;
+        }
+        case layout::Kind::Edit: {
+          auto* edit = new QLineEdit(QString::fromUtf8(control.text), page);
+          edit->setGeometry(Rect(control.box));
+          edit->setReadOnly(control.readOnly);
+          break;
+        }
+        case layout::Kind::Button: {
+          auto* button = new QPushButton(QString::fromUtf8(control.text), page);
+          button->setGeometry(Rect(control.box));
+          break;
+        }
+        default:
+          break;
+      }
     }
-    auto* input = new QLineEdit(QStringLiteral("1"), page);
-    input->setGeometry(8, 88, 129, 21);
-    auto* result = new QLineEdit(page);
-    result->setGeometry(8, 152, 145, 21);
-    result->setReadOnly(true);
-    auto* button = new QPushButton(QStringLiteral("Oblicz"), page);
-    button->setGeometry(192, 76, 145, 97);
-    tabs->addTab(page, QString::fromUtf8(caption));
+    tabs->addTab(page, QString::fromUtf8(layout::TabCaption(tab)));
   }
 
   showCentred();

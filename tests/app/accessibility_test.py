@@ -152,7 +152,7 @@ check(any(r == "label" and n.startswith("Program ten służy") for r, n in about
       "About tab shows the description")
 link = about.get(("link", HOST))
 if link is not None:
-    check(link.description == "http://" + HOST, "link address %r" % link.description)
+    check(link.description == "https://" + HOST, "link address %r" % link.description)
     check(not states(link).contains(pyatspi.STATE_FOCUSABLE), "the link takes no focus")
     action = link.queryAction()
     check(action.nActions >= 1, "the link can be activated")

@@ -675,7 +675,7 @@ void Monkey::onResultChanged(int page) {
 
 void Monkey::checkWindow() {
   if (!m_form->isVisible()) Finding("the main window is no longer visible");
-  if (m_form->size() != QSize(620, 220)) {
+  if (m_form->size() != TMainForm::kClientSize) {
     Finding("the window is " + std::to_string(m_form->width()) + "x" +
             std::to_string(m_form->height()));
   }

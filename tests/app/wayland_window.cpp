@@ -56,8 +56,12 @@ QString Describe(const TMainForm& form) {
 // The window made larger by the compositor: the client area as `normal`
 // shows it at the top left, the rest in the window colour.
 void CheckLargerWindow(TMainForm& form, const QImage& normal, const QString& how) {
-  Check(form.width() > 620 && form.height() > 220, how + ": not larger: " + Describe(form));
-  Check(form.pages()->geometry() == QRect(2, 2, 617, 217), how + ": the page control moved");
+  Check(form.width() > TMainForm::kClientSize.width() &&
+            form.height() > TMainForm::kClientSize.height(),
+        how + ": not larger: " + Describe(form));
+  const welmiar::layout::Box& pages = welmiar::layout::kPageControl;
+  Check(form.pages()->geometry() == QRect(pages.left, pages.top, pages.width, pages.height),
+        how + ": the page control moved");
   const QImage shot = form.grab().toImage();
   const QRect client(QPoint(0, 0), normal.size());
   Check(shot.copy(client) == normal, how + ": the client area is drawn differently");
@@ -113,7 +117,12 @@ int main(int argc, char* argv[]) {
          {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMaximized}) {
       const QString how = request == Qt::WindowMaximized ? "maximised" : "full screen";
       window->setWindowStates(request);
-      Check(WaitFor([&] { return form.windowState() == request && form.width() > 620; }, 8000),
+      Check(WaitFor(
+                [&] {
+                  return form.windowState() == request &&
+                         form.width() > TMainForm::kClientSize.width();
+                },
+                8000),
             how + ": not given the size: " + Describe(form));
       CheckLargerWindow(form, normal, how);
       const QSize given = form.size();
@@ -125,7 +134,8 @@ int main(int argc, char* argv[]) {
       Check(WaitFor(
                 [&] {
                   return form.windowState() == Qt::WindowNoState &&
-                         form.size() == QSize(620, 220) && form.minimumSize() == form.maximumSize();
+                         form.size() == TMainForm::kClientSize &&
+                         form.minimumSize() == form.maximumSize();
                 },
                 8000),
             how + ": not back at its fixed size: " + Describe(form));

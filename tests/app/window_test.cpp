@@ -27,7 +27,6 @@
 #include <functional>
 
 #include "app/about_tab.h"
-#include "app/build_info.h"
 #include "app/main_form.h"
 #include "app/page_control.h"
 #include "app/up_down.h"
@@ -36,21 +35,26 @@
 #include "app/window_program.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "layout/layout.h"
 #include "qtlocale/qt_locale.h"
 #include "tables/pages.h"
 
 using welmiar::ConverterPageWidget;
+namespace layout = welmiar::layout;
 
 namespace {
 
 const QString kNbsp = QString(QChar(0x00A0));
 
-// The most entries a page's open unit list shows at once.
-constexpr int kOpenListEntries = 8;
-
 QString Utf8(const char* s) {
   return QString::fromUtf8(s);
 }
+
+QRect Rect(const layout::Box& box) {
+  return {box.left, box.top, box.width, box.height};
+}
+
+const QSize kClientArea(layout::kClientArea.width, layout::kClientArea.height);
 
 // Visible message boxes, newest last.
 QList<QMessageBox*> VisibleMessageBoxes() {
@@ -162,7 +166,7 @@ class WindowTest : public QObject {
     const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(dir));
     const QPixmap shot = m_form->grab();
-    QCOMPARE(shot.deviceIndependentSize(), QSizeF(620, 220));
+    QCOMPARE(shot.deviceIndependentSize(), QSizeF(kClientArea));
     QVERIFY(shot.save(dir + "/" + name + ScaleSuffix(shot) + ".png"));
   }
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -200,6 +204,8 @@ class WindowTest : public QObject {
     m_form = nullptr;
   }
 
+  // The window's outer facts as a user sees them, written out here rather
+  // than read from the layout, so that a slip in the layout shows too.
   void windowAtStart() {
     QCOMPARE(m_form->windowTitle(), QString("Welmiar"));
     QCOMPARE(m_form->size(), QSize(620, 220));
@@ -249,11 +255,12 @@ class WindowTest : public QObject {
     const QList<QRect> placesBefore = places();
     const QColor ground = m_form->palette().color(QPalette::Window);
     const auto checkLarger = [&](const QString& how) {
-      QVERIFY2(m_form->width() > 620 && m_form->height() > 220, qPrintable(how));
+      QVERIFY2(m_form->width() > kClientArea.width() && m_form->height() > kClientArea.height(),
+               qPrintable(how));
       QCOMPARE(places(), placesBefore);
       const QImage shot = m_form->grab().toImage();
       const qreal ratio = shot.devicePixelRatio();
-      const QRect client(QPoint(0, 0), QSize(620, 220) * ratio);
+      const QRect client(QPoint(0, 0), kClientArea * ratio);
       QVERIFY2(shot.copy(client) == before, qPrintable(how + ": client area drawn differently"));
       int off = 0;
       for (int y = 0; y < shot.height(); ++y) {
@@ -272,8 +279,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE(m_form->size(), QSize(900, 500));
     checkLarger(QStringLiteral("tiled"));
     if (QTest::currentTestFailed()) return;
-    window->resize(620, 220);
-    QTRY_COMPARE(m_form->size(), QSize(620, 220));
+    window->resize(kClientArea);
+    QTRY_COMPARE(m_form->size(), kClientArea);
 
     // The states as the window system gives them.  Each request is followed
     // by the platform's report of the new state, delivered before the next.
@@ -292,9 +299,9 @@ class WindowTest : public QObject {
       window->setWindowStates(Qt::WindowNoState);
       QCoreApplication::processEvents();
       QCOMPARE(m_form->windowState(), Qt::WindowStates(Qt::WindowNoState));
-      QCOMPARE(m_form->size(), QSize(620, 220));
-      QCOMPARE(m_form->minimumSize(), QSize(620, 220));
-      QCOMPARE(m_form->maximumSize(), QSize(620, 220));
+      QCOMPARE(m_form->size(), kClientArea);
+      QCOMPARE(m_form->minimumSize(), kClientArea);
+      QCOMPARE(m_form->maximumSize(), kClientArea);
       QCOMPARE(places(), placesBefore);
     }
   }
@@ -386,39 +393,23 @@ class WindowTest : public QObject {
     QVERIFY(panel);
     QCOMPARE(panel->geometry(), p->rect());
 
-    struct Placed {
-      const char* name;
-      QRect geometry;
-    };
-    const Placed controls[] = {
-        {d.firstList, {8, 24, 145, 21}},   {d.secondList, {192, 24, 145, 21}},
-        {d.inputEdit, {8, 88, 129, 21}},   {d.spinner, {137, 88, 16, 21}},
-        {d.resultEdit, {8, 152, 145, 21}}, {d.button, {192, 76, 145, 97}},
-    };
-    for (const Placed& c : controls) {
-      auto* w = panel->findChild<QWidget*>(c.name);
-      QVERIFY2(w, c.name);
-      QCOMPARE(w->geometry(), c.geometry);
-    }
-    struct Label {
-      const char* name;
-      const char* text;
-      QPoint at;
-      QWidget* names;
-    };
-    const Label labels[] = {
-        {d.firstLabel, "Pierwsza jednostka", {8, 8}, p->firstList()},
-        {d.secondLabel, "Druga jednostka", {192, 8}, p->secondList()},
-        {d.valueLabel, "Wartość do przeliczenia", {8, 72}, p->inputEdit()},
-        {d.resultLabel, "Wynik", {8, 136}, p->resultEdit()},
-    };
-    for (const Label& l : labels) {
-      auto* label = panel->findChild<QLabel*>(l.name);
-      QVERIFY2(label, l.name);
-      QCOMPARE(label->text(), Utf8(l.text));
-      QCOMPARE(label->pos(), l.at);
-      // Screen readers name each control by its label.
-      QCOMPARE(l.names->accessibleName(), Utf8(l.text));
+    // Every control where the layout puts it, with its text; each list and
+    // edit named by its label for screen readers, and each label's text
+    // within the room the layout gives it.
+    for (const layout::Control& c : layout::kConverterPage) {
+      const char* name = layout::DesignerName(d, c.role);
+      auto* w = panel->findChild<QWidget*>(name);
+      QVERIFY2(w, name);
+      if (c.sizing == layout::Sizing::Fixed) QCOMPARE(w->geometry(), Rect(c.box));
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(label->text(), Utf8(c.text));
+        QCOMPARE(label->pos(), QPoint(c.box.left, c.box.top));
+        QVERIFY2(label->width() <= c.box.width && label->height() <= c.box.height, name);
+      }
+      if (c.labelledBy != layout::Role::None) {
+        const layout::Control* label = layout::Find(layout::kConverterPage, c.labelledBy);
+        QCOMPARE(w->accessibleName(), Utf8(label->text));
+      }
     }
 
     QStringList units;
@@ -431,16 +422,21 @@ class WindowTest : public QObject {
       // The open list shows every entry of a page of up to eight units, and
       // eight with a scroll bar on a page with more.
       QCOMPARE(std::min(list->count(), list->maxVisibleItems()),
-               std::min(list->count(), kOpenListEntries));
+               std::min(list->count(), layout::kOpenListRows));
     }
     QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
     QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
-    QCOMPARE(p->inputEdit()->text(), QString("1"));
+    const auto control = [](layout::Role role) {
+      return layout::Find(layout::kConverterPage, role);
+    };
+    QCOMPARE(p->inputEdit()->text(), Utf8(control(layout::Role::InputEdit)->text));
+    QVERIFY(!p->inputEdit()->isReadOnly());
     QCOMPARE(p->resultEdit()->text(), QString());
     QVERIFY(p->resultEdit()->isReadOnly());
-    QCOMPARE(p->computeButton()->text(), QString("Oblicz"));
+    QCOMPARE(p->computeButton()->text(), Utf8(control(layout::Role::ComputeButton)->text));
     QVERIFY(p->computeButton()->isDefault());
     QCOMPARE(p->spinner()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(p->spinner()->accessibleName(), p->inputEdit()->accessibleName());
   }
 
   void tabChainOfAConverterPage() {
@@ -908,9 +904,9 @@ class WindowTest : public QObject {
                                     << "6,35" << 0;
     // Units found, but a value the conversion would not read: no page, no
     // box, no comma notice.
-    for (const char* plain : {"firefox", "1 milim cm", "", "2,5 cal", "2,5 cal na parsek",
-                              "abc cal na cm", "abc cal na cal", "1,000.5 cal na cm",
-                              "2,5,5 cal na cm", "0x10 cal na cm"}) {
+    for (const char* plain :
+         {"firefox", "1 milim cm", "", "2,5 cal", "2,5 cal na parsek", "abc cal na cm",
+          "abc cal na cal", "1,000.5 cal na cm", "2,5,5 cal na cm", "0x10 cal na cm"}) {
       QTest::newRow(plain) << Utf8(plain) << 0 << QString() << QString() << QString() << QString()
                            << 0;
     }
@@ -918,8 +914,8 @@ class WindowTest : public QObject {
         << padded + " " << 0 << QString() << QString() << QString() << QString() << 0;
     QTest::newRow("control characters") << Utf8("2,5\x01 cal\x1b[2J na\x7f cm\r\n") << 0
                                         << QString() << QString() << QString() << QString() << 0;
-    for (const char* controls : {"1\x01\x1b[31m m na cm", "1\x01 m na cm", "1 m na cm\x1b[0m",
-                                 "1\xc2\x85 m na cm"}) {
+    for (const char* controls :
+         {"1\x01\x1b[31m m na cm", "1\x01 m na cm", "1 m na cm\x1b[0m", "1\xc2\x85 m na cm"}) {
       QTest::newRow(controls) << Utf8(controls) << 0 << QString() << QString() << QString()
                               << QString() << 0;
     }
@@ -1093,30 +1089,39 @@ class WindowTest : public QObject {
       if (!l) qFatal("no label %s", name);
       return l;
     };
+    // Every control where the layout puts it, in its font, with its text.
+    for (const layout::Control& c : layout::kAboutPage) {
+      const char* name = layout::DesignerName(welmiar::kAboutControls, c.role);
+      if (c.kind == layout::Kind::Image) {
+        auto* image = panel->findChild<welmiar::IconImage*>(name);
+        QVERIFY2(image, name);
+        QCOMPARE(image->geometry(), Rect(c.box));
+        continue;
+      }
+      QLabel* l = label(name);
+      QCOMPARE(l->text(), Utf8(c.text));
+      QCOMPARE(l->pos(), QPoint(c.box.left, c.box.top));
+      QCOMPARE(l->font().pixelSize(), c.font.height);
+      QCOMPARE(l->font().bold(), c.font.bold);
+      if (c.sizing == layout::Sizing::WrapToWidth) {
+        QCOMPARE(l->width(), c.box.width);
+        QVERIFY(l->wordWrap());
+      } else {
+        QVERIFY2(l->width() <= c.box.width && l->height() <= c.box.height, name);
+      }
+    }
+    // The texts as the user reads them.
     QCOMPARE(label("Label25")->text(), QString("Welmiar"));
-    QVERIFY(label("Label25")->font().bold());
-    QCOMPARE(label("Label25")->pos(), QPoint(48, 10));
     QCOMPARE(label("Label26")->text(), QString("wersja 0.9.5"));
-    QCOMPARE(label("Label26")->font().pixelSize(), 8);
-    QCOMPARE(label("Label26")->pos(), QPoint(48, 24));
-    auto* image = panel->findChild<welmiar::IconImage*>("Image1");
-    QVERIFY(image);
-    QCOMPARE(image->geometry(), QRect(8, 8, 32, 32));
     QVERIFY(label("Label27")->text().endsWith(Utf8("że jest doskonały :]")));
-    QCOMPARE(label("Label27")->geometry().topLeft(), QPoint(14, 56));
-    QCOMPARE(label("Label27")->width(), 333);
     QCOMPARE(label("Label28")->text(), QString("Najnowsza wersja zawsze na"));
-    QCOMPARE(label("Label28")->pos(), QPoint(16, 112));
-    QCOMPARE(label("Label29")->text(), Utf8(welmiar::build::kWebAddress));
-    QCOMPARE(label("Label29")->pos(), QPoint(160, 112));
-    QCOMPARE(label("Label30")->text(), Utf8(welmiar::build::kRightsNotice));
-    QCOMPARE(label("Label30")->pos(), QPoint(16, 168));
     // The one-line labels are measured without QLabel's own size hint, to
     // the same size; the description is as high as its lines at its width.
     for (const char* name : {"Label25", "Label26", "Label28", "Label29", "Label30"}) {
       QCOMPARE(label(name)->size(), label(name)->sizeHint());
     }
-    QCOMPARE(label("Label27")->height(), label("Label27")->heightForWidth(333));
+    QCOMPARE(label("Label27")->height(),
+             label("Label27")->heightForWidth(label("Label27")->width()));
     // Nothing on the About tab takes the focus.
     for (QWidget* w : panel->findChildren<QWidget*>()) QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     saveScreenshot(QStringLiteral("tab-00-") + m_form->pages()->widget(0)->objectName());
@@ -1142,15 +1147,17 @@ class WindowTest : public QObject {
 
   void webLinkOpensTheMakersAddress() {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
+    QDesktopServices::setUrlHandler("https", &recorder, "openUrl");
     QLabel* link = m_form->webLink();
     QTest::mouseClick(m_form->findChild<QLabel*>("Label28"), Qt::LeftButton);
     QTest::mouseClick(m_form->findChild<QWidget*>("Image1"), Qt::LeftButton);
     QVERIFY(recorder.urls.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls[0].toString(), "http://" + link->text());
+    // The homepage: the host the link shows, over https.
+    QCOMPARE(recorder.urls[0].toString(), "https://" + link->text());
+    QCOMPARE(recorder.urls[0].toString(), Utf8(layout::kHomepage));
     QCOMPARE(m_form->pages()->currentIndex(), 0);
     QVERIFY(VisibleMessageBoxes().isEmpty());
   }
