@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About tab's controls on its white panel, under the designer's names
+// (TabSheet7, Panel7 and the labels).
 #include "app/about_tab.h"
 
 #include <QLabel>

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The accessible interfaces of the unit lists and the web link, handed to
+// Qt's accessibility bridge through a factory, and the notice that speaks a
+// result.
 #include "app/accessibility.h"
 
 #include <QAbstractItemView>

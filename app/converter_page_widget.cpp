@@ -101,10 +101,10 @@ bool ConverterPageWidget::build() {
     QWidget* widget = nullptr;
     switch (control.role) {
       case layout::Role::FirstUnitList:
-        widget = m_firstList = AddList(panel, description, description.firstStart);
+        widget = m_firstList = AddList(panel, description, description.firstStartIndex);
         break;
       case layout::Role::SecondUnitList:
-        widget = m_secondList = AddList(panel, description, description.secondStart);
+        widget = m_secondList = AddList(panel, description, description.secondStartIndex);
         break;
       case layout::Role::InputEdit:
         widget = m_input = AddEdit(panel, control, true);  // no length limit

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The standard error box: a critical message box titled "Welmiar", modal to
+// the whole application.
 #include "app/error_box.h"
 
 #include <QMessageBox>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its font, its pages made in two steps around the first
+// picture, the ten compute handlers and the web link's three.
 #include "app/main_form.h"
 
 #include <QCloseEvent>

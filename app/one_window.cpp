@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The session bus side of one window per session: the owner's
+// org.freedesktop.Application, a second start's call to it, and the
+// window brought forward by hand on X11.
 #include "app/one_window.h"
 
 #include <QByteArray>
@@ -67,47 +70,45 @@ bool SessionBusLikely() {
 }
 
 #if defined(WELMIAR_WITH_XCB)
-// X11 startup notification and activation by hand: Qt reads the startup id
-// of its own start only.  The launcher's id ends in "_TIME<timestamp>" when
-// it knows the time of the click; that is the user time the window manager
-// weighs against the focused window's before it lets this one forward.
-void ActivateOnX11(QWidget& window, const QString& startupId) {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
-  xcb_connection_t* c = x11->connection();
-  const xcb_window_t id = static_cast<xcb_window_t>(window.winId());
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  if (!screen) return;
-  const auto atom = [c](const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-  };
-  uint32_t timestamp = XCB_CURRENT_TIME;
-  const qsizetype at = startupId.lastIndexOf(QStringLiteral("_TIME"));
-  if (at >= 0) {
-    bool ok = false;
-    const uint value = startupId.mid(at + 5).toUInt(&ok);
-    if (ok) timestamp = value;
-  }
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
 
-  // _NET_ACTIVE_WINDOW from an application, with the launcher's time.
+// The time of the click that launched the start: the launcher's id ends in
+// "_TIME<timestamp>" when it knows it.  That is the user time the window
+// manager weighs against the focused window's before it lets this one
+// forward.
+uint32_t LaunchTime(const QString& startupId) {
+  const qsizetype at = startupId.lastIndexOf(QStringLiteral("_TIME"));
+  if (at < 0) return XCB_CURRENT_TIME;
+  bool ok = false;
+  const uint value = startupId.mid(at + 5).toUInt(&ok);
+  return ok ? value : XCB_CURRENT_TIME;
+}
+
+// _NET_ACTIVE_WINDOW from an application, with the launcher's time.
+void AskToActivate(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, uint32_t time) {
   xcb_client_message_event_t activate{};
   activate.response_type = XCB_CLIENT_MESSAGE;
   activate.format = 32;
-  activate.window = id;
-  activate.type = atom("_NET_ACTIVE_WINDOW");
+  activate.window = window;
+  activate.type = Atom(c, "_NET_ACTIVE_WINDOW");
   activate.data.data32[0] = 1;
-  activate.data.data32[1] = timestamp;
-  xcb_send_event(c, 0, screen->root,
+  activate.data.data32[1] = time;
+  xcb_send_event(c, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&activate));
+}
 
-  // The launch is complete: "remove: ID=<id>" in 20-byte pieces, the first
-  // as _NET_STARTUP_INFO_BEGIN, so that the launcher's busy cursor ends.
-  // The id holds printable ASCII only (see ActivationText); it is quoted.
+// The launch is complete: "remove: ID=<id>" in 20-byte pieces, the first as
+// _NET_STARTUP_INFO_BEGIN, so that the launcher's busy cursor ends.  The id
+// holds printable ASCII only (see ActivationText); it is quoted.
+void CompleteStartup(xcb_connection_t* c, xcb_window_t root, xcb_window_t window,
+                     const QString& startupId) {
   QByteArray message = "remove: ID=\"";
   for (const char ch : startupId.toLatin1()) {
     if (ch == '"' || ch == '\\') message += '\\';
@@ -115,19 +116,32 @@ void ActivateOnX11(QWidget& window, const QString& startupId) {
   }
   message += '"';
   message += '\0';
-  const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");
-  const xcb_atom_t more = atom("_NET_STARTUP_INFO");
+  const xcb_atom_t begin = Atom(c, "_NET_STARTUP_INFO_BEGIN");
+  const xcb_atom_t more = Atom(c, "_NET_STARTUP_INFO");
   for (qsizetype i = 0; i < message.size(); i += 20) {
     xcb_client_message_event_t piece{};
     piece.response_type = XCB_CLIENT_MESSAGE;
     piece.format = 8;
-    piece.window = id;
+    piece.window = window;
     piece.type = i == 0 ? begin : more;
     std::memcpy(piece.data.data8, message.constData() + i,
                 static_cast<size_t>(std::min<qsizetype>(20, message.size() - i)));
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
                    reinterpret_cast<const char*>(&piece));
   }
+}
+
+// X11 activation and startup notification by hand: Qt reads the startup id
+// of its own start only.
+void ActivateOnX11(QWidget& window, const QString& startupId) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t id = static_cast<xcb_window_t>(window.winId());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!screen) return;
+  AskToActivate(c, screen->root, id, LaunchTime(startupId));
+  CompleteStartup(c, screen->root, id, startupId);
   xcb_flush(c);
 }
 #endif

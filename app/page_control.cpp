@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tab widget's own style, narrow enough for eleven tabs on one row, and
+// its keys.
 #include "app/page_control.h"
 
 #include <QApplication>

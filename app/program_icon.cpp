@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program icon, from the pixels rendered into the program when it was
+// built (app/CMakeLists.txt): nothing is decoded at start.
 #include "app/program_icon.h"
 
 #include <QImage>

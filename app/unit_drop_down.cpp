@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The unit list's type-ahead and wheel, in place of QComboBox's own.
 #include "app/unit_drop_down.h"
 
 #include <QAccessible>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The spinner's buttons and the whole number it reads from the input edit
+// and writes into it.
 #include "app/up_down.h"
 
 #include <QEvent>

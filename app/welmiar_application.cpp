@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: the settings every window of the program shares,
+// and the standard error box for an exception that leaves an event handler.
 #include "app/welmiar_application.h"
 
 #include <QLibraryInfo>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window font's name, its substitutes and their narrowing, compiled
+// into the window and into the build-time measurement (tools/measure_font.cpp).
 #include "app/window_font.h"
 
 #include <QFontMetricsF>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window program's start: the platform choice, the conversion argument
+// and the hand-over to a window already open, then the window and its loop.
 #include "app/window_program.h"
 
 #include <QDir>

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line's arguments, its usage, help and version texts, and the
+// printing of one conversion and of --list.
 #include "cli/cli.h"
 
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 #include "cli/language.h"
@@ -13,6 +16,7 @@
 #include "engine/number_text.h"
 #ifdef _WIN32
 #include "winlocale/windows_locale.h"
+#include "winlocale/windows_text.h"
 #elif defined(__EMSCRIPTEN__)
 #include "web/web_locale.h"
 #else
@@ -157,51 +161,6 @@ int ConvertOne(const query::UnitNames& names, std::string_view value, std::strin
 }
 
 int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWriter& out,
-        FdWriter& err);
-
-}  // namespace
-
-std::string PageUnitsLine(const PageDescription& page) {
-  std::string line = page.caption();
-  line += ':';
-  const char* separator = " ";
-  for (const char* unit : page.entries()) {
-    line += separator;
-    line += unit;
-    separator = ", ";
-  }
-  return line;
-}
-
-int ConvertQuery(const query::UnitNames& names, std::string_view text, FdWriter& out,
-                 FdWriter& err) {
-  const query::Query q = query::ReadQuery(text, CurrentSeparators(), names);
-  if (q.status == query::Query::Status::NotAQuery) return -1;
-  if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
-    err.append(Prefix());
-    err.append(EscapeControls(Format(Tr("'%s' read as '%s'"), {q.value, q.valueRead})));
-    err.put('\n');
-  }
-  query::Converter converter(names);
-  return Print(names, converter.convert(q.valueRead, q.pair), out, err);
-}
-
-int Main(int argc, char** argv) {
-  UseUserLanguage();
-  UseSystemRegionalSettings();
-  FdWriter out(STDOUT_FILENO);
-  // Messages that cannot be written are given up, the work goes on, and the
-  // exit status tells.
-  FdWriter err(STDERR_FILENO, 4096, FdWriter::OnFailure::Remember);
-  const int status =
-      Run({argv + (argc > 0 ? 1 : 0), argv + argc}, query::ProgramUnitNames(), out, err);
-  err.flush();
-  return err.failed() ? kExitError : status;
-}
-
-namespace {
-
-int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWriter& out,
         FdWriter& err) {
   if (!args.empty() && args[0] == "--") {
     args.erase(args.begin());
@@ -241,5 +200,48 @@ int Run(std::vector<std::string_view> args, const query::UnitNames& names, FdWri
 }
 
 }  // namespace
+
+std::string PageUnitsLine(const PageDescription& page) {
+  std::string line = page.caption();
+  line += ':';
+  const char* separator = " ";
+  for (const char* unit : page.entries()) {
+    line += separator;
+    line += unit;
+    separator = ", ";
+  }
+  return line;
+}
+
+int ConvertQuery(const query::UnitNames& names, std::string_view text, FdWriter& out,
+                 FdWriter& err) {
+  const query::Query q = query::ReadQuery(text, CurrentSeparators(), names);
+  if (q.status == query::Query::Status::NotAQuery) return -1;
+  if (q.separatorReplaced && q.status == query::Query::Status::Ok) {
+    err.append(Prefix());
+    err.append(EscapeControls(Format(Tr("'%s' read as '%s'"), {q.value, q.valueRead})));
+    err.put('\n');
+  }
+  query::Converter converter(names);
+  return Print(names, converter.convert(q.valueRead, q.pair), out, err);
+}
+
+int Main(int argc, char** argv) {
+  UseUserLanguage();
+  UseSystemRegionalSettings();
+  FdWriter out(STDOUT_FILENO);
+  // Messages that cannot be written are given up, the work goes on, and the
+  // exit status tells.
+  FdWriter err(STDERR_FILENO, 4096, FdWriter::OnFailure::Remember);
+  std::vector<std::string_view> args(argv, argv + argc);
+#ifdef _WIN32
+  const std::vector<std::string> wide = Utf8Arguments();
+  if (!wide.empty()) args.assign(wide.begin(), wide.end());
+#endif
+  if (!args.empty()) args.erase(args.begin());  // the program's name
+  const int status = Run(std::move(args), query::ProgramUnitNames(), out, err);
+  err.flush();
+  return err.failed() ? kExitError : status;
+}
 
 }  // namespace welmiar::cli

@@ -22,6 +22,8 @@ inline constexpr int kExitUsage = 2;   // wrong usage, unknown units
 inline constexpr int kExitError = 3;   // output that cannot be written, no memory
 
 // Everything the command line does, from its arguments to its exit status.
+// On Windows the arguments are read again from the wide command line, as
+// UTF-8 (Utf8Arguments), and `argv` serves only where Windows gives none.
 // Unexpected failures (standard output that cannot be written, no memory) are
 // thrown.  When standard error cannot be written, the rest is still done and
 // the status is kExitError.

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The buffered writer and the line reader, over the system side
+// (fd_io_system.h).
 #include "cli/fd_io.h"
 
 #include <cerrno>

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where gettext is on, the command line's messages from its catalogue: only
+// LC_MESSAGES comes from the environment, and the catalogue beside the
+// program comes before the installed one.
 #include "cli/language.h"
 
 #if WELMIAR_NLS

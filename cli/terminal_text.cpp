@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The escaping walks the text with the engine's UTF-8 decoder, so that a
+// control character is escaped with all its bytes and a stray byte alone.
 #include "cli/terminal_text.h"
 
 #include <cstddef>

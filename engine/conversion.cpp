@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The conversion procedure's three steps, and the letter-case folding that
+// its list search and its row matching share.
 #include "engine/conversion.h"
 
 #include <cmath>

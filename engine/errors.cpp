@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The error classes, and the result codes of the locale conversion mapped to
+// their errors and messages.
 #include "engine/errors.h"
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The installed message catalogue (English until a program installs one)
+// and Format's filling of the %s places.
 #include "engine/messages.h"
 
 namespace welmiar {

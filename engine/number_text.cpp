@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number text rules step by step, as number_text.h numbers them (G, R
+// and W), over the one copy of the process-wide settings.
 #include "engine/number_text.h"
 
 #include <cmath>
@@ -59,11 +61,9 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   return v;
 }
 
-using ReadResult = ReadStatus;
-
 // The grammar G1 to G7 and the value R1 to R6 (number_text.h); Overflow only
 // from the final rounding.
-ReadResult Read(std::string_view text, double& value) {
+ReadStatus Read(std::string_view text, double& value) {
   const char* s = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -115,7 +115,7 @@ ReadResult Read(std::string_view text, double& value) {
     taken = true;
     digits(true);
   }
-  if (!taken) return ReadResult::NotANumber;
+  if (!taken) return ReadStatus::NotANumber;
   if (!inExtended) v = ext::FromInteger(whole);
 
   // G5: the exponent.  Digits are taken while the value
@@ -131,27 +131,27 @@ ReadResult Read(std::string_view text, double& value) {
 
   // G6 and G7: trailing spaces, then the end of the text; R5 for R1.
   while (i < n && s[i] == ' ') ++i;
-  if (i != n || overflow) return ReadResult::NotANumber;
+  if (i != n || overflow) return ReadStatus::NotANumber;
 
   // R2 and R3: scale by the exponent less the fraction digits; R5.
   v = ScaleByPowerOfTen(v, exponent - fractionDigits);
-  if (ext::IsInfinite(v)) return ReadResult::NotANumber;
+  if (ext::IsInfinite(v)) return ReadStatus::NotANumber;
   // R4: the sign (exact, so it may come before the rounding).
   if (negative) v = ext::Negate(v);
   // R6: round to double.
   double d;
-  if (!ext::ToDouble(v, d)) return ReadResult::Overflow;
+  if (!ext::ToDouble(v, d)) return ReadStatus::Overflow;
   value = d;
-  return ReadResult::Ok;
+  return ReadStatus::Ok;
 }
 
 std::uint32_t BuiltInLocaleReader(std::string_view text, double& value) {
   switch (Read(text, value)) {
-    case ReadResult::Ok:
+    case ReadStatus::Ok:
       return locale_code::kOk;
-    case ReadResult::NotANumber:
+    case ReadStatus::NotANumber:
       return locale_code::kTypeMismatch;
-    case ReadResult::Overflow:
+    case ReadStatus::Overflow:
       break;
   }
   return locale_code::kOverflow;

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The UTF-8 decoder, validator and encoder; a malformed byte is refused on
+// its own, so that a reader steps past it.
 #include "engine/utf8.h"
 
 #include <cstdint>

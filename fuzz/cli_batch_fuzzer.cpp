@@ -8,29 +8,20 @@
 // (the line failed) or a result text; the exit status is 0 exactly when no
 // line failed, else 1; every error line names its input line; nothing else
 // is thrown.
-#include <unistd.h>
-
-#include <QByteArray>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "cli/cli.h"
+#include "fuzz/cli_run.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/memory_file.h"
-#include "qtlocale/qt_locale.h"
 #include "query/unit_names.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
-using welmiar::fuzz::Contents;
 using welmiar::fuzz::Fail;
-using welmiar::fuzz::MemoryFile;
-using welmiar::fuzz::Reset;
 
 namespace {
-
-int g_in = -1, g_out = -1, g_err = -1;
 
 std::size_t CountLines(std::string_view text) {
   std::size_t lines = 0;
@@ -42,31 +33,16 @@ std::size_t CountLines(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "pl_PL.UTF-8");
-  UseSystemRegionalSettings();
-  g_in = MemoryFile("in");
-  g_out = MemoryFile("out");
-  g_err = MemoryFile("err");
+  fuzz::StartAsTheCommandLine();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const query::UnitNames& names = query::ProgramUnitNames();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  Reset(g_in);
-  Reset(g_out);
-  Reset(g_err);
-  if (size && write(g_in, data, size) != static_cast<ssize_t>(size)) Fail("write");
-  if (lseek(g_in, 0, SEEK_SET) != 0) Fail("lseek");
-
-  int status;
-  {
-    cli::FdWriter out(g_out);
-    cli::FdWriter err(g_err);
-    status = cli::RunBatch(names, g_in, out, err);
-  }
-  const std::string out = Contents(g_out);
-  const std::string err = Contents(g_err);
+  const int in = fuzz::InputFile(input);
+  const auto [status, out, err] = fuzz::RunIntoMemoryFiles(
+      [&](cli::FdWriter& o, cli::FdWriter& e) { return cli::RunBatch(names, in, o, e); });
 
   if (!out.empty() && out.back() != '\n') Fail("output does not end with a new line", out);
   if (CountLines(out) != CountLines(input)) Fail("not one output line per input line", input);

@@ -10,40 +10,23 @@
 // the same answer; the command line's one-argument query gives the same answer:
 // no query, a unit problem (status 2, its message), no result (status 1) or
 // the same result text (status 0).
-#include <unistd.h>
-
-#include <QByteArray>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "cli/cli.h"
 #include "cli/terminal_text.h"
+#include "fuzz/cli_run.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/memory_file.h"
-#include "qtlocale/qt_locale.h"
 #include "query/query.h"
 #include "tables/pages.h"
 
 using namespace welmiar;
-using welmiar::fuzz::Contents;
 using welmiar::fuzz::Fail;
-using welmiar::fuzz::MemoryFile;
-using welmiar::fuzz::Reset;
-
-namespace {
-
-int g_out = -1, g_err = -1;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (!qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "pl_PL.UTF-8");
-  UseSystemRegionalSettings();
-  g_out = MemoryFile("out");
-  g_err = MemoryFile("err");
+  fuzz::StartAsTheCommandLine();
   return 0;
 }
 
@@ -79,19 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("no result and no reason", text);
   }
 
-  Reset(g_out);
-  Reset(g_err);
-  int status;
-  {
-    cli::FdWriter out(g_out);
-    cli::FdWriter err(g_err);
-    status = cli::ConvertQuery(names, text, out, err);
-  }
-  const std::string out = Contents(g_out);
-  const std::string err = Contents(g_err);
+  const auto [status, out, err] = fuzz::RunIntoMemoryFiles(
+      [&](cli::FdWriter& o, cli::FdWriter& e) { return cli::ConvertQuery(names, text, o, e); });
   switch (q.status) {
     case query::Query::Status::NotAQuery:
-      if (status != -1 || !out.empty() || !err.empty()) Fail("the command line took a non-query", text);
+      if (status != -1 || !out.empty() || !err.empty())
+        Fail("the command line took a non-query", text);
       break;
     case query::Query::Status::UnitProblem:
       if (status != cli::kExitUsage || !out.empty()) Fail("unit problem: status", text);

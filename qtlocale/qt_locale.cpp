@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The separators and the locale conversion read from QLocale, with a plain
+// decimal read without Qt where Qt would read it the same.
 #include "qtlocale/qt_locale.h"
 
 #include <QLocale>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The methods of both bus interfaces, each answered from search_core and
+// counted as activity.
 #include "search/bus_objects.h"
 
 #include <QDBusConnectionInterface>

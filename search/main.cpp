@@ -1,108 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// welmiar-search: answers conversions typed into the desktop's search box.
-// Started by the session bus on the first query; quits after a while
-// without one.
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <QProcess>
-#include <QTimer>
+// The entry function of welmiar-search (see service.h).  Anything the
+// service does not handle itself ends here with a message and status 1.
 #include <cstdio>
+#include <exception>
 
-#include "qtlocale/qt_locale.h"
-#include "search/bus_objects.h"
-
-#if !defined(WELMIAR_SEARCH_BUS_NAME) || !defined(WELMIAR_APP_ID) || !defined(WELMIAR_APP_PATH)
-#error "the bus name and object paths must come from the build"
-#endif
-
-namespace {
-
-int Error(const QString& message) {
-  std::fprintf(stderr, "welmiar-search: error: %s\n", message.toLocal8Bit().constData());
-  return 1;
-}
-
-}  // namespace
+#include "search/service.h"
 
 int main(int argc, char** argv) {
-  using namespace welmiar::search;
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("welmiar-search"));
-
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Answers unit conversions in the GNOME Shell overview and in KRunner over the session bus."));
-  parser.addHelpOption();
-  const QCommandLineOption idleOption(
-      QStringLiteral("idle-timeout"),
-      QStringLiteral("Quit after <ms> milliseconds without a call (default 30000)."),
-      QStringLiteral("ms"), QStringLiteral("30000"));
-  const QCommandLineOption windowOption(
-      QStringLiteral("window"),
-      QStringLiteral("Start this program with the query instead of activating the converter "
-                     "window over the session bus (for tests)."),
-      QStringLiteral("program"));
-  parser.addOption(idleOption);
-  parser.addOption(windowOption);
-  parser.process(app);
-
-  bool ok = false;
-  const int idleMs = parser.value(idleOption).toInt(&ok);
-  if (!ok || idleMs <= 0) return Error(QStringLiteral("--idle-timeout takes a positive number"));
-  const QString window = parser.value(windowOption);
-
-  // The service lives for seconds, so the settings read at start hold for
-  // every answer it gives.
-  welmiar::UseSystemRegionalSettings();
-  RegisterBusTypes();
-
-  QTimer idle;
-  idle.setSingleShot(true);
-  idle.setInterval(idleMs);
-  QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
-  const ActivityHook activity = [&idle] { idle.start(); };
-
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) {
-    return Error(QStringLiteral("no session bus: ") + bus.lastError().message());
+  try {
+    return welmiar::search::RunSearchService(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "welmiar-search: error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "welmiar-search: error: unknown failure\n");
   }
-  // The converter window is one per session: the query goes to it over the
-  // bus, which starts the window program when none is open.  The call is
-  // not waited for, so the search answers on at once.  With --window the
-  // program named is started directly instead, without a shell, the query
-  // its one argument whatever characters it holds.
-  const WindowOpener openWindow =
-      window.isEmpty()
-          ? WindowOpener([bus](const QString& query) {
-              const bool none = query.isEmpty();
-              QDBusMessage call = QDBusMessage::createMethodCall(
-                  QStringLiteral(WELMIAR_APP_ID), QStringLiteral(WELMIAR_APP_PATH),
-                  QStringLiteral("org.freedesktop.Application"),
-                  none ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
-              if (!none) call << QStringLiteral("convert") << QVariantList{QVariant(query)};
-              call << QVariantMap();
-              return QDBusConnection(bus).send(call);
-            })
-          : WindowOpener([window](const QString& query) {
-              return QProcess::startDetached(window,
-                                             query.isEmpty() ? QStringList() : QStringList{query});
-            });
-  GnomeSearchProvider gnome(openWindow, activity);
-  KRunnerRunner krunner(openWindow, KlipperClipboard(bus), activity);
-  if (!bus.registerObject(QStringLiteral(WELMIAR_SEARCH_GNOME_PATH), &gnome,
-                          QDBusConnection::ExportAllSlots) ||
-      !bus.registerObject(QStringLiteral(WELMIAR_SEARCH_KRUNNER_PATH), &krunner,
-                          QDBusConnection::ExportAllSlots)) {
-    return Error(QStringLiteral("cannot export the search objects"));
-  }
-  if (!bus.registerService(QStringLiteral(WELMIAR_SEARCH_BUS_NAME))) {
-    return Error(QStringLiteral("cannot own the bus name " WELMIAR_SEARCH_BUS_NAME ": ") +
-                 bus.lastError().message());
-  }
-  idle.start();
-  return app.exec();
+  return 1;
 }

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The answers in Qt's types, from query::AnswerQuery, and the bounds on the
+// work of every call.
 #include "search/search_core.h"
 
 #include <cstddef>

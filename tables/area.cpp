@@ -6,34 +6,60 @@
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kAreaUnits[] = {
-    {"ar", "a|are",
-     {"ar", "ary", "arów", "ara",
-      "arach", "ar"},
-     ""},
-    {"centymetr kwadratowy", "cm²|cm2",
-     {"centymetr kwadratowy", "centymetry kwadratowe", "centymetrów kwadratowych", "centymetra kwadratowego",
-      "centymetrach kwadratowych", "centymetr kwadratowy"},
-     "cm kw."},
-    {"hektar", "ha|hectare|hectares",
-     {"hektar", "hektary", "hektarów", "hektara",
-      "hektarach", "hektar"},
-     ""},
-    {"kilometr kwadratowy", "km²|km2",
-     {"kilometr kwadratowy", "kilometry kwadratowe", "kilometrów kwadratowych", "kilometra kwadratowego",
-      "kilometrach kwadratowych", "kilometr kwadratowy"},
-     "km kw."},
-    {"metr kwadratowy", "m²|m2",
-     {"metr kwadratowy", "metry kwadratowe", "metrów kwadratowych", "metra kwadratowego",
-      "metrach kwadratowych", "metr kwadratowy"},
-     "m kw."},
-    {"milimetr kwadratowy", "mm²|mm2",
-     {"milimetr kwadratowy", "milimetry kwadratowe", "milimetrów kwadratowych", "milimetra kwadratowego",
-      "milimetrach kwadratowych", "milimetr kwadratowy"},
-     "mm kw."},
+    {.entry = "ar",
+     .otherNames = "a|are",
+     .forms = {.nominativeSingular = "ar",
+               .nominativePlural = "ary",
+               .genitivePlural = "arów",
+               .genitiveSingular = "ara",
+               .locativePlural = "arach",
+               .accusativeSingular = "ar"}},
+    {.entry = "centymetr kwadratowy",
+     .otherNames = "cm²|cm2",
+     .forms = {.nominativeSingular = "centymetr kwadratowy",
+               .nominativePlural = "centymetry kwadratowe",
+               .genitivePlural = "centymetrów kwadratowych",
+               .genitiveSingular = "centymetra kwadratowego",
+               .locativePlural = "centymetrach kwadratowych",
+               .accusativeSingular = "centymetr kwadratowy"},
+     .polishNames = "cm kw."},
+    {.entry = "hektar",
+     .otherNames = "ha|hectare|hectares",
+     .forms = {.nominativeSingular = "hektar",
+               .nominativePlural = "hektary",
+               .genitivePlural = "hektarów",
+               .genitiveSingular = "hektara",
+               .locativePlural = "hektarach",
+               .accusativeSingular = "hektar"}},
+    {.entry = "kilometr kwadratowy",
+     .otherNames = "km²|km2",
+     .forms = {.nominativeSingular = "kilometr kwadratowy",
+               .nominativePlural = "kilometry kwadratowe",
+               .genitivePlural = "kilometrów kwadratowych",
+               .genitiveSingular = "kilometra kwadratowego",
+               .locativePlural = "kilometrach kwadratowych",
+               .accusativeSingular = "kilometr kwadratowy"},
+     .polishNames = "km kw."},
+    {.entry = "metr kwadratowy",
+     .otherNames = "m²|m2",
+     .forms = {.nominativeSingular = "metr kwadratowy",
+               .nominativePlural = "metry kwadratowe",
+               .genitivePlural = "metrów kwadratowych",
+               .genitiveSingular = "metra kwadratowego",
+               .locativePlural = "metrach kwadratowych",
+               .accusativeSingular = "metr kwadratowy"},
+     .polishNames = "m kw."},
+    {.entry = "milimetr kwadratowy",
+     .otherNames = "mm²|mm2",
+     .forms = {.nominativeSingular = "milimetr kwadratowy",
+               .nominativePlural = "milimetry kwadratowe",
+               .genitivePlural = "milimetrów kwadratowych",
+               .genitiveSingular = "milimetra kwadratowego",
+               .locativePlural = "milimetrach kwadratowych",
+               .accusativeSingular = "milimetr kwadratowy"},
+     .polishNames = "mm kw."},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kAreaRows[] = {
@@ -69,12 +95,13 @@ constexpr ConversionRow kAreaRows[] = {
     {"milimetr kwadratowy", "metr kwadratowy", Op::Divide, 1000000},
 };
 
-const Quantity kArea{
+constexpr Quantity kArea{
     .caption = "Powierzchnia",
     .units = kAreaUnits,
-    .firstStart = "ar",
-    .secondStart = "ar",
+    .firstStartEntry = "ar",
+    .secondStartEntry = "ar",
     .table = kAreaRows,
 };
+static_assert(StartSelectionsAreEntries(kArea));
 
 }  // namespace welmiar

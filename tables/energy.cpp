@@ -1,26 +1,37 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Energy page: dżul, kilokaloria (4186 J here), kilowatogodzina.
+// Energy page: the kilocalorie is 4186 J here.
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kEnergyUnits[] = {
-    {"dżul", "J|joule|joules",
-     {"dżul", "dżule", "dżuli", "dżula",
-      "dżulach", "dżul"},
-     "dżulów"},
-    {"kilokaloria", "kcal|kilocalorie|kilocalories",
-     {"kilokaloria", "kilokalorie", "kilokalorii", "kilokalorii",
-      "kilokaloriach", "kilokalorię"},
-     ""},
-    {"kilowatogodzina", "kWh|kilowatt-hour|kilowatt hour",
-     {"kilowatogodzina", "kilowatogodziny", "kilowatogodzin", "kilowatogodziny",
-      "kilowatogodzinach", "kilowatogodzinę"},
-     ""},
+    {.entry = "dżul",
+     .otherNames = "J|joule|joules",
+     .forms = {.nominativeSingular = "dżul",
+               .nominativePlural = "dżule",
+               .genitivePlural = "dżuli",
+               .genitiveSingular = "dżula",
+               .locativePlural = "dżulach",
+               .accusativeSingular = "dżul"},
+     .polishNames = "dżulów"},
+    {.entry = "kilokaloria",
+     .otherNames = "kcal|kilocalorie|kilocalories",
+     .forms = {.nominativeSingular = "kilokaloria",
+               .nominativePlural = "kilokalorie",
+               .genitivePlural = "kilokalorii",
+               .genitiveSingular = "kilokalorii",
+               .locativePlural = "kilokaloriach",
+               .accusativeSingular = "kilokalorię"}},
+    {.entry = "kilowatogodzina",
+     .otherNames = "kWh|kilowatt-hour|kilowatt hour",
+     .forms = {.nominativeSingular = "kilowatogodzina",
+               .nominativePlural = "kilowatogodziny",
+               .genitivePlural = "kilowatogodzin",
+               .genitiveSingular = "kilowatogodziny",
+               .locativePlural = "kilowatogodzinach",
+               .accusativeSingular = "kilowatogodzinę"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kEnergyRows[] = {
@@ -33,12 +44,13 @@ constexpr ConversionRow kEnergyRows[] = {
     {"kilowatogodzina", "kilokaloria", Op::Multiply, 860.00955566173},
 };
 
-const Quantity kEnergy{
+constexpr Quantity kEnergy{
     .caption = "Energia",
     .units = kEnergyUnits,
-    .firstStart = "dżul",
-    .secondStart = "dżul",
+    .firstStartEntry = "dżul",
+    .secondStartEntry = "dżul",
     .table = kEnergyRows,
 };
+static_assert(StartSelectionsAreEntries(kEnergy));
 
 }  // namespace welmiar

@@ -1,48 +1,79 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Length page: cal, centymetr, decymetr, kilometr, metr, mila lądowa,
-// milimetr, stopa.  The mile is the statute mile of 1609.344 m.
+// Length page: the mile is the statute mile of 1609.344 m.
 #include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kLengthUnits[] = {
-    {"cal", "in|inch|inches",
-     {"cal", "cale", "cali", "cala",
-      "calach", "cal"},
-     "calów"},
-    {"centymetr", "cm|centimetre|centimeter",
-     {"centymetr", "centymetry", "centymetrów", "centymetra",
-      "centymetrach", "centymetr"},
-     ""},
-    {"decymetr", "dm|decimetre|decimeter",
-     {"decymetr", "decymetry", "decymetrów", "decymetra",
-      "decymetrach", "decymetr"},
-     ""},
-    {"kilometr", "km|kilometre|kilometer",
-     {"kilometr", "kilometry", "kilometrów", "kilometra",
-      "kilometrach", "kilometr"},
-     ""},
-    {"metr", "m|metre|meter",
-     {"metr", "metry", "metrów", "metra",
-      "metrach", "metr"},
-     ""},
-    {"mila lądowa", "mi|mile|miles",
-     {"mila lądowa", "mile lądowe", "mil lądowych", "mili lądowej",
-      "milach lądowych", "milę lądową"},
-     "mila|mil|mili|milach|milę|milą|milami"},
-    {"milimetr", "mm|millimetre|millimeter",
-     {"milimetr", "milimetry", "milimetrów", "milimetra",
-      "milimetrach", "milimetr"},
-     ""},
-    {"stopa", "ft|foot|feet",
-     {"stopa", "stopy", "stóp", "stopy",
-      "stopach", "stopę"},
-     ""},
+    {.entry = "cal",
+     .otherNames = "in|inch|inches",
+     .forms = {.nominativeSingular = "cal",
+               .nominativePlural = "cale",
+               .genitivePlural = "cali",
+               .genitiveSingular = "cala",
+               .locativePlural = "calach",
+               .accusativeSingular = "cal"},
+     .polishNames = "calów"},
+    {.entry = "centymetr",
+     .otherNames = "cm|centimetre|centimeter",
+     .forms = {.nominativeSingular = "centymetr",
+               .nominativePlural = "centymetry",
+               .genitivePlural = "centymetrów",
+               .genitiveSingular = "centymetra",
+               .locativePlural = "centymetrach",
+               .accusativeSingular = "centymetr"}},
+    {.entry = "decymetr",
+     .otherNames = "dm|decimetre|decimeter",
+     .forms = {.nominativeSingular = "decymetr",
+               .nominativePlural = "decymetry",
+               .genitivePlural = "decymetrów",
+               .genitiveSingular = "decymetra",
+               .locativePlural = "decymetrach",
+               .accusativeSingular = "decymetr"}},
+    {.entry = "kilometr",
+     .otherNames = "km|kilometre|kilometer",
+     .forms = {.nominativeSingular = "kilometr",
+               .nominativePlural = "kilometry",
+               .genitivePlural = "kilometrów",
+               .genitiveSingular = "kilometra",
+               .locativePlural = "kilometrach",
+               .accusativeSingular = "kilometr"}},
+    {.entry = "metr",
+     .otherNames = "m|metre|meter",
+     .forms = {.nominativeSingular = "metr",
+               .nominativePlural = "metry",
+               .genitivePlural = "metrów",
+               .genitiveSingular = "metra",
+               .locativePlural = "metrach",
+               .accusativeSingular = "metr"}},
+    {.entry = "mila lądowa",
+     .otherNames = "mi|mile|miles",
+     .forms = {.nominativeSingular = "mila lądowa",
+               .nominativePlural = "mile lądowe",
+               .genitivePlural = "mil lądowych",
+               .genitiveSingular = "mili lądowej",
+               .locativePlural = "milach lądowych",
+               .accusativeSingular = "milę lądową"},
+     .polishNames = "mila|mil|mili|milach|milę|milą|milami"},
+    {.entry = "milimetr",
+     .otherNames = "mm|millimetre|millimeter",
+     .forms = {.nominativeSingular = "milimetr",
+               .nominativePlural = "milimetry",
+               .genitivePlural = "milimetrów",
+               .genitiveSingular = "milimetra",
+               .locativePlural = "milimetrach",
+               .accusativeSingular = "milimetr"}},
+    {.entry = "stopa",
+     .otherNames = "ft|foot|feet",
+     .forms = {.nominativeSingular = "stopa",
+               .nominativePlural = "stopy",
+               .genitivePlural = "stóp",
+               .genitiveSingular = "stopy",
+               .locativePlural = "stopach",
+               .accusativeSingular = "stopę"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kLengthRows[] = {
@@ -114,13 +145,14 @@ constexpr AbsentUnit kLengthAbsent[] = {
     {"Mm", TrMark("the nautical mile (1852 m)"), "mi"},
 };
 
-const Quantity kLength{
+constexpr Quantity kLength{
     .caption = "Długość",
     .units = kLengthUnits,
-    .firstStart = "metr",
-    .secondStart = "metr",
+    .firstStartEntry = "metr",
+    .secondStartEntry = "metr",
     .table = kLengthRows,
     .absentUnits = kLengthAbsent,
 };
+static_assert(StartSelectionsAreEntries(kLength));
 
 }  // namespace welmiar

@@ -1,37 +1,56 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mass page: gram, funt, kilogram, tona, uncja.  The pound is 453.592 g and the
-// ounce 28.34953 g on this page, yet a pound is exactly 16 ounces: the two
-// do not agree, and each row keeps its own constant.
+// Mass page: the pound is 453.592 g and the ounce 28.34953 g here, yet a
+// pound is exactly 16 ounces: the two do not agree, and each row keeps its
+// own constant.
 #include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kMassUnits[] = {
-    {"gram", "g|grams",
-     {"gram", "gramy", "gramów", "grama",
-      "gramach", "gram"},
-     ""},
-    {"funt", "lb|lbs|pound|pounds",
-     {"funt", "funty", "funtów", "funta",
-      "funtach", "funt"},
-     ""},
-    {"kilogram", "kg|kilograms",
-     {"kilogram", "kilogramy", "kilogramów", "kilograma",
-      "kilogramach", "kilogram"},
-     "kilo"},
-    {"tona", "t|tonne|tonnes",
-     {"tona", "tony", "ton", "tony",
-      "tonach", "tonę"},
-     ""},
-    {"uncja", "oz|ounce|ounces",
-     {"uncja", "uncje", "uncji", "uncji",
-      "uncjach", "uncję"},
-     ""},
+    {.entry = "gram",
+     .otherNames = "g|grams",
+     .forms = {.nominativeSingular = "gram",
+               .nominativePlural = "gramy",
+               .genitivePlural = "gramów",
+               .genitiveSingular = "grama",
+               .locativePlural = "gramach",
+               .accusativeSingular = "gram"}},
+    {.entry = "funt",
+     .otherNames = "lb|lbs|pound|pounds",
+     .forms = {.nominativeSingular = "funt",
+               .nominativePlural = "funty",
+               .genitivePlural = "funtów",
+               .genitiveSingular = "funta",
+               .locativePlural = "funtach",
+               .accusativeSingular = "funt"}},
+    {.entry = "kilogram",
+     .otherNames = "kg|kilograms",
+     .forms = {.nominativeSingular = "kilogram",
+               .nominativePlural = "kilogramy",
+               .genitivePlural = "kilogramów",
+               .genitiveSingular = "kilograma",
+               .locativePlural = "kilogramach",
+               .accusativeSingular = "kilogram"},
+     .polishNames = "kilo"},
+    {.entry = "tona",
+     .otherNames = "t|tonne|tonnes",
+     .forms = {.nominativeSingular = "tona",
+               .nominativePlural = "tony",
+               .genitivePlural = "ton",
+               .genitiveSingular = "tony",
+               .locativePlural = "tonach",
+               .accusativeSingular = "tonę"}},
+    {.entry = "uncja",
+     .otherNames = "oz|ounce|ounces",
+     .forms = {.nominativeSingular = "uncja",
+               .nominativePlural = "uncje",
+               .genitivePlural = "uncji",
+               .genitiveSingular = "uncji",
+               .locativePlural = "uncjach",
+               .accusativeSingular = "uncję"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kMassRows[] = {
@@ -68,13 +87,14 @@ constexpr AbsentUnit kMassAbsent[] = {
     {"st", TrMark("the stone (6.35029318 kg)"), "kg"},
 };
 
-const Quantity kMass{
+constexpr Quantity kMass{
     .caption = "Masa",
     .units = kMassUnits,
-    .firstStart = "gram",
-    .secondStart = "gram",
+    .firstStartEntry = "gram",
+    .secondStartEntry = "gram",
     .table = kMassRows,
     .absentUnits = kMassAbsent,
 };
+static_assert(StartSelectionsAreEntries(kMass));
 
 }  // namespace welmiar

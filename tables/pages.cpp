@@ -32,8 +32,8 @@ std::vector<std::string_view> PolishNames(const Unit& unit) {
 }
 
 PageDescription DescribePage(const Quantity& quantity, const PageControls& controls) {
-  return {controls, &quantity, FindStringExact(quantity.entries(), quantity.firstStart),
-          FindStringExact(quantity.entries(), quantity.secondStart)};
+  return {controls, &quantity, FindStringExact(quantity.entries(), quantity.firstStartEntry),
+          FindStringExact(quantity.entries(), quantity.secondStartEntry)};
 }
 
 std::span<const PageDescription> ConverterPages() {

@@ -37,7 +37,7 @@ struct Unit {
   // The symbols and English names a typed query may use instead of the
   // entry, separated by '|' ("mi|mile|miles"); letter case matters ("MB" is
   // not "Mb").  Empty when there are none.
-  const char* otherNames;
+  const char* otherNames = "";
   UnitForms forms;
   // More Polish names a typed query may use, separated by '|': what people
   // call the unit besides its entry, with the forms they use
@@ -45,7 +45,7 @@ struct Unit {
   // ("calów"), written abbreviations ("godz.", "m kw."), and the entry's
   // own spelling in the forms where the sentences spell the unit otherwise
   // ("hektopascali" beside "hektopaskali").  Empty when there are none.
-  const char* polishNames;
+  const char* polishNames = "";
 };
 
 // A name that people write for a unit no page has, and that would otherwise
@@ -136,9 +136,9 @@ class EntryList {
 struct Quantity {
   const char* caption;          // the page's tab caption, e.g. "Długość"
   std::span<const Unit> units;  // in list order
-  // The entries the two lists show at start, by name.
-  const char* firstStart;
-  const char* secondStart;
+  // The entries the two lists show at start, written as the entries are.
+  const char* firstStartEntry;
+  const char* secondStartEntry;
   ConversionTable table;
   // Names of units of this quantity that no page has (see AbsentUnit).
   std::span<const AbsentUnit> absentUnits = {};
@@ -146,6 +146,20 @@ struct Quantity {
   // The entries of both lists, in order: each unit's entry.
   EntryList entries() const { return EntryList(units); }
 };
+
+// True when both start selections of `quantity` are entries of its units.
+// Each quantity file asserts it at compile time, so that a start selection
+// that names no entry cannot leave a list with nothing selected.
+constexpr bool StartSelectionsAreEntries(const Quantity& quantity) {
+  bool first = false;
+  bool second = false;
+  for (const Unit& unit : quantity.units) {
+    const std::string_view entry(unit.entry);
+    first = first || entry == quantity.firstStartEntry;
+    second = second || entry == quantity.secondStartEntry;
+  }
+  return first && second;
+}
 
 extern const Quantity kLength;
 extern const Quantity kMass;
@@ -206,16 +220,18 @@ inline constexpr AboutControls kAboutControls{
 // One converter page: its controls and the quantity it converts.
 struct PageDescription : PageControls {
   const Quantity* quantity;
-  int firstStart;  // positions of the entries selected at start
-  int secondStart;
+  // The list positions selected at start (-1 for none), counted from 0.
+  int firstStartIndex;
+  int secondStartIndex;
 
   const char* caption() const { return quantity->caption; }
   auto entries() const { return quantity->entries(); }
   const ConversionTable& table() const { return quantity->table; }
 };
 
-// The page of `quantity` with the controls `controls`.  A start selection
-// that names no entry selects nothing (-1).
+// The page of `quantity` with the controls `controls`, its start selections
+// found among its entries by the list search.  One that names no entry
+// selects nothing (-1).
 PageDescription DescribePage(const Quantity& quantity, const PageControls& controls);
 
 // The ten converter pages in tab order (the About tab comes before them).

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Polish number agreement read off the number as written, exponent
+// included: a whole number by its last digits, any other by the genitive
+// singular.
 #include "tables/polish_forms.h"
 
 #include <string>

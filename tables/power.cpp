@@ -1,27 +1,37 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Power page: wat, kilokaloria na sekundę (4186.2 W here), koń mechaniczny
-// (735.4 W here).
+// Power page: a kilocalorie per second is 4186.2 W here, and a horsepower
+// 735.4 W.
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kPowerUnits[] = {
-    {"wat", "W|watt|watts",
-     {"wat", "waty", "watów", "wata",
-      "watach", "wat"},
-     ""},
-    {"kilokaloria na sekundę", "kcal/s",
-     {"kilokaloria na sekundę", "kilokalorie na sekundę", "kilokalorii na sekundę", "kilokalorii na sekundę",
-      "kilokaloriach na sekundę", "kilokalorię na sekundę"},
-     ""},
-    {"koń mechaniczny", "KM|hp|horsepower",
-     {"koń mechaniczny", "konie mechaniczne", "koni mechanicznych", "konia mechanicznego",
-      "koniach mechanicznych", "konia mechanicznego"},
-     ""},
+    {.entry = "wat",
+     .otherNames = "W|watt|watts",
+     .forms = {.nominativeSingular = "wat",
+               .nominativePlural = "waty",
+               .genitivePlural = "watów",
+               .genitiveSingular = "wata",
+               .locativePlural = "watach",
+               .accusativeSingular = "wat"}},
+    {.entry = "kilokaloria na sekundę",
+     .otherNames = "kcal/s",
+     .forms = {.nominativeSingular = "kilokaloria na sekundę",
+               .nominativePlural = "kilokalorie na sekundę",
+               .genitivePlural = "kilokalorii na sekundę",
+               .genitiveSingular = "kilokalorii na sekundę",
+               .locativePlural = "kilokaloriach na sekundę",
+               .accusativeSingular = "kilokalorię na sekundę"}},
+    {.entry = "koń mechaniczny",
+     .otherNames = "KM|hp|horsepower",
+     .forms = {.nominativeSingular = "koń mechaniczny",
+               .nominativePlural = "konie mechaniczne",
+               .genitivePlural = "koni mechanicznych",
+               .genitiveSingular = "konia mechanicznego",
+               .locativePlural = "koniach mechanicznych",
+               .accusativeSingular = "konia mechanicznego"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPowerRows[] = {
@@ -34,12 +44,13 @@ constexpr ConversionRow kPowerRows[] = {
     {"kilokaloria na sekundę", "koń mechaniczny", Op::Multiply, 5.69241229262986},
 };
 
-const Quantity kPower{
+constexpr Quantity kPower{
     .caption = "Moc",
     .units = kPowerUnits,
-    .firstStart = "wat",
-    .secondStart = "wat",
+    .firstStartEntry = "wat",
+    .secondStartEntry = "wat",
     .table = kPowerRows,
 };
+static_assert(StartSelectionsAreEntries(kPower));
 
 }  // namespace welmiar

@@ -1,40 +1,67 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure page: 1 hektopascal is exactly 0.75 mmHg on this page, so an
-// atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.
+// atmosphere is 759.9375 mmHg and 1 mmHg is 400/3 Pa.  The sentences spell
+// the pascals "paskal" as Polish does; the list entries keep "pascal", and a
+// query may use either.
 #include "engine/messages.h"
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kPressureUnits[] = {
-    {"atmosfera", "atm|atmosphere",
-     {"atmosfera", "atmosfery", "atmosfer", "atmosfery",
-      "atmosferach", "atmosferę"},
-     ""},
-    {"bar", "",
-     {"bar", "bary", "barów", "bara",
-      "barach", "bar"},
-     ""},
-    {"hektopascal", "hPa|hectopascal",
-     {"hektopaskal", "hektopaskale", "hektopaskali", "hektopaskala",
-      "hektopaskalach", "hektopaskal"},
-     "hektopascale|hektopascali|hektopascala|hektopascalach"},
-    {"pascal", "Pa",
-     {"paskal", "paskale", "paskali", "paskala",
-      "paskalach", "paskal"},
-     "pascale|pascali|pascala|pascalach"},
-    {"kilopascal", "kPa",
-     {"kilopaskal", "kilopaskale", "kilopaskali", "kilopaskala",
-      "kilopaskalach", "kilopaskal"},
-     "kilopascale|kilopascali|kilopascala|kilopascalach"},
-    {"milimetry słupa rtęci", "mmHg",
-     {"milimetr słupa rtęci", "milimetry słupa rtęci", "milimetrów słupa rtęci", "milimetra słupa rtęci",
-      "milimetrach słupa rtęci", "milimetr słupa rtęci"},
-     "mm Hg"},
+    {.entry = "atmosfera",
+     .otherNames = "atm|atmosphere",
+     .forms = {.nominativeSingular = "atmosfera",
+               .nominativePlural = "atmosfery",
+               .genitivePlural = "atmosfer",
+               .genitiveSingular = "atmosfery",
+               .locativePlural = "atmosferach",
+               .accusativeSingular = "atmosferę"}},
+    {.entry = "bar",
+     .forms = {.nominativeSingular = "bar",
+               .nominativePlural = "bary",
+               .genitivePlural = "barów",
+               .genitiveSingular = "bara",
+               .locativePlural = "barach",
+               .accusativeSingular = "bar"}},
+    {.entry = "hektopascal",
+     .otherNames = "hPa|hectopascal",
+     .forms = {.nominativeSingular = "hektopaskal",
+               .nominativePlural = "hektopaskale",
+               .genitivePlural = "hektopaskali",
+               .genitiveSingular = "hektopaskala",
+               .locativePlural = "hektopaskalach",
+               .accusativeSingular = "hektopaskal"},
+     .polishNames = "hektopascale|hektopascali|hektopascala|hektopascalach"},
+    {.entry = "pascal",
+     .otherNames = "Pa",
+     .forms = {.nominativeSingular = "paskal",
+               .nominativePlural = "paskale",
+               .genitivePlural = "paskali",
+               .genitiveSingular = "paskala",
+               .locativePlural = "paskalach",
+               .accusativeSingular = "paskal"},
+     .polishNames = "pascale|pascali|pascala|pascalach"},
+    {.entry = "kilopascal",
+     .otherNames = "kPa",
+     .forms = {.nominativeSingular = "kilopaskal",
+               .nominativePlural = "kilopaskale",
+               .genitivePlural = "kilopaskali",
+               .genitiveSingular = "kilopaskala",
+               .locativePlural = "kilopaskalach",
+               .accusativeSingular = "kilopaskal"},
+     .polishNames = "kilopascale|kilopascali|kilopascala|kilopascalach"},
+    {.entry = "milimetry słupa rtęci",
+     .otherNames = "mmHg",
+     .forms = {.nominativeSingular = "milimetr słupa rtęci",
+               .nominativePlural = "milimetry słupa rtęci",
+               .genitivePlural = "milimetrów słupa rtęci",
+               .genitiveSingular = "milimetra słupa rtęci",
+               .locativePlural = "milimetrach słupa rtęci",
+               .accusativeSingular = "milimetr słupa rtęci"},
+     .polishNames = "mm Hg"},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kPressureRows[] = {
@@ -78,13 +105,14 @@ constexpr AbsentUnit kPressureAbsent[] = {
     {"at", TrMark("the technical atmosphere (98066.5 Pa)"), "atm"},
 };
 
-const Quantity kPressure{
+constexpr Quantity kPressure{
     .caption = "Ciśnienie",
     .units = kPressureUnits,
-    .firstStart = "pascal",
-    .secondStart = "pascal",
+    .firstStartEntry = "pascal",
+    .secondStartEntry = "pascal",
     .table = kPressureRows,
     .absentUnits = kPressureAbsent,
 };
+static_assert(StartSelectionsAreEntries(kPressure));
 
 }  // namespace welmiar

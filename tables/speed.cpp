@@ -8,34 +8,57 @@
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kSpeedUnits[] = {
-    {"kilometr na godzinę", "km/h|kph",
-     {"kilometr na godzinę", "kilometry na godzinę", "kilometrów na godzinę", "kilometra na godzinę",
-      "kilometrach na godzinę", "kilometr na godzinę"},
-     "km/godz.|km/godz"},
-    {"metr na sekundę", "m/s",
-     {"metr na sekundę", "metry na sekundę", "metrów na sekundę", "metra na sekundę",
-      "metrach na sekundę", "metr na sekundę"},
-     ""},
-    {"mila na godzinę", "mph",
-     {"mila na godzinę", "mile na godzinę", "mil na godzinę", "mili na godzinę",
-      "milach na godzinę", "milę na godzinę"},
-     ""},
-    {"węzeł", "kn|kt|knot|knots",
-     {"węzeł", "węzły", "węzłów", "węzła",
-      "węzłach", "węzeł"},
-     ""},
-    {"mach", "Ma",
-     {"mach", "machy", "machów", "macha",
-      "machach", "mach"},
-     ""},
-    {"prędkość światła", "c|speed of light",
-     {"prędkość światła", "prędkości światła", "prędkości światła", "prędkości światła",
-      "prędkościach światła", "prędkość światła"},
-     ""},
+    {.entry = "kilometr na godzinę",
+     .otherNames = "km/h|kph",
+     .forms = {.nominativeSingular = "kilometr na godzinę",
+               .nominativePlural = "kilometry na godzinę",
+               .genitivePlural = "kilometrów na godzinę",
+               .genitiveSingular = "kilometra na godzinę",
+               .locativePlural = "kilometrach na godzinę",
+               .accusativeSingular = "kilometr na godzinę"},
+     .polishNames = "km/godz.|km/godz"},
+    {.entry = "metr na sekundę",
+     .otherNames = "m/s",
+     .forms = {.nominativeSingular = "metr na sekundę",
+               .nominativePlural = "metry na sekundę",
+               .genitivePlural = "metrów na sekundę",
+               .genitiveSingular = "metra na sekundę",
+               .locativePlural = "metrach na sekundę",
+               .accusativeSingular = "metr na sekundę"}},
+    {.entry = "mila na godzinę",
+     .otherNames = "mph",
+     .forms = {.nominativeSingular = "mila na godzinę",
+               .nominativePlural = "mile na godzinę",
+               .genitivePlural = "mil na godzinę",
+               .genitiveSingular = "mili na godzinę",
+               .locativePlural = "milach na godzinę",
+               .accusativeSingular = "milę na godzinę"}},
+    {.entry = "węzeł",
+     .otherNames = "kn|kt|knot|knots",
+     .forms = {.nominativeSingular = "węzeł",
+               .nominativePlural = "węzły",
+               .genitivePlural = "węzłów",
+               .genitiveSingular = "węzła",
+               .locativePlural = "węzłach",
+               .accusativeSingular = "węzeł"}},
+    {.entry = "mach",
+     .otherNames = "Ma",
+     .forms = {.nominativeSingular = "mach",
+               .nominativePlural = "machy",
+               .genitivePlural = "machów",
+               .genitiveSingular = "macha",
+               .locativePlural = "machach",
+               .accusativeSingular = "mach"}},
+    {.entry = "prędkość światła",
+     .otherNames = "c|speed of light",
+     .forms = {.nominativeSingular = "prędkość światła",
+               .nominativePlural = "prędkości światła",
+               .genitivePlural = "prędkości światła",
+               .genitiveSingular = "prędkości światła",
+               .locativePlural = "prędkościach światła",
+               .accusativeSingular = "prędkość światła"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kSpeedRows[] = {
@@ -72,12 +95,13 @@ constexpr ConversionRow kSpeedRows[] = {
     {"mach", "prędkość światła", Op::Divide, 881741.176470588},
 };
 
-const Quantity kSpeed{
+constexpr Quantity kSpeed{
     .caption = "Prędkość",
     .units = kSpeedUnits,
-    .firstStart = "kilometr na godzinę",
-    .secondStart = "kilometr na godzinę",
+    .firstStartEntry = "kilometr na godzinę",
+    .secondStartEntry = "kilometr na godzinę",
     .table = kSpeedRows,
 };
+static_assert(StartSelectionsAreEntries(kSpeed));
 
 }  // namespace welmiar

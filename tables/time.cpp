@@ -1,31 +1,49 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time page: sekunda, minuta, godzina, doba.  Every constant is a whole number;
-// the row towards the larger unit divides by it.
+// Time page: every constant is a whole number; the row towards the larger
+// unit divides by it.
 #include "tables/pages.h"
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kTimeUnits[] = {
-    {"sekunda", "s|sec|second|seconds",
-     {"sekunda", "sekundy", "sekund", "sekundy",
-      "sekundach", "sekundę"},
-     "sek."},
-    {"minuta", "min|minute|minutes",
-     {"minuta", "minuty", "minut", "minuty",
-      "minutach", "minutę"},
-     "min."},
-    {"godzina", "h|hour|hours",
-     {"godzina", "godziny", "godzin", "godziny",
-      "godzinach", "godzinę"},
-     "godz."},
-    {"doba", "d|day|days",
-     {"doba", "doby", "dób", "doby",
-      "dobach", "dobę"},
-     "dzień|dni|dnia|dniach"},
+    {.entry = "sekunda",
+     .otherNames = "s|sec|second|seconds",
+     .forms = {.nominativeSingular = "sekunda",
+               .nominativePlural = "sekundy",
+               .genitivePlural = "sekund",
+               .genitiveSingular = "sekundy",
+               .locativePlural = "sekundach",
+               .accusativeSingular = "sekundę"},
+     .polishNames = "sek."},
+    {.entry = "minuta",
+     .otherNames = "min|minute|minutes",
+     .forms = {.nominativeSingular = "minuta",
+               .nominativePlural = "minuty",
+               .genitivePlural = "minut",
+               .genitiveSingular = "minuty",
+               .locativePlural = "minutach",
+               .accusativeSingular = "minutę"},
+     .polishNames = "min."},
+    {.entry = "godzina",
+     .otherNames = "h|hour|hours",
+     .forms = {.nominativeSingular = "godzina",
+               .nominativePlural = "godziny",
+               .genitivePlural = "godzin",
+               .genitiveSingular = "godziny",
+               .locativePlural = "godzinach",
+               .accusativeSingular = "godzinę"},
+     .polishNames = "godz."},
+    {.entry = "doba",
+     .otherNames = "d|day|days",
+     .forms = {.nominativeSingular = "doba",
+               .nominativePlural = "doby",
+               .genitivePlural = "dób",
+               .genitiveSingular = "doby",
+               .locativePlural = "dobach",
+               .accusativeSingular = "dobę"},
+     .polishNames = "dzień|dni|dnia|dniach"},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows, one row a line.
 // clang-format off
@@ -45,12 +63,13 @@ constexpr ConversionRow kTimeRows[] = {
 };
 // clang-format on
 
-const Quantity kTime{
+constexpr Quantity kTime{
     .caption = "Czas",
     .units = kTimeUnits,
-    .firstStart = "sekunda",
-    .secondStart = "sekunda",
+    .firstStartEntry = "sekunda",
+    .secondStartEntry = "sekunda",
     .table = kTimeRows,
 };
+static_assert(StartSelectionsAreEntries(kTime));
 
 }  // namespace welmiar

@@ -5,34 +5,59 @@
 
 namespace welmiar {
 
-// clang-format off
 constexpr Unit kVolumeUnits[] = {
-    {"centymetr sześcienny", "cm³|cm3|ccm",
-     {"centymetr sześcienny", "centymetry sześcienne", "centymetrów sześciennych", "centymetra sześciennego",
-      "centymetrach sześciennych", "centymetr sześcienny"},
-     "cm sześc."},
-    {"decymetr sześcienny", "dm³|dm3",
-     {"decymetr sześcienny", "decymetry sześcienne", "decymetrów sześciennych", "decymetra sześciennego",
-      "decymetrach sześciennych", "decymetr sześcienny"},
-     "dm sześc."},
-    {"galon", "gal|gallon|gallons",
-     {"galon", "galony", "galonów", "galona",
-      "galonach", "galon"},
-     ""},
-    {"litr", "l|L|litre|liter",
-     {"litr", "litry", "litrów", "litra",
-      "litrach", "litr"},
-     ""},
-    {"metr sześcienny", "m³|m3",
-     {"metr sześcienny", "metry sześcienne", "metrów sześciennych", "metra sześciennego",
-      "metrach sześciennych", "metr sześcienny"},
-     "m sześc."},
-    {"mililitr", "ml|mL|millilitre|milliliter",
-     {"mililitr", "mililitry", "mililitrów", "mililitra",
-      "mililitrach", "mililitr"},
-     ""},
+    {.entry = "centymetr sześcienny",
+     .otherNames = "cm³|cm3|ccm",
+     .forms = {.nominativeSingular = "centymetr sześcienny",
+               .nominativePlural = "centymetry sześcienne",
+               .genitivePlural = "centymetrów sześciennych",
+               .genitiveSingular = "centymetra sześciennego",
+               .locativePlural = "centymetrach sześciennych",
+               .accusativeSingular = "centymetr sześcienny"},
+     .polishNames = "cm sześc."},
+    {.entry = "decymetr sześcienny",
+     .otherNames = "dm³|dm3",
+     .forms = {.nominativeSingular = "decymetr sześcienny",
+               .nominativePlural = "decymetry sześcienne",
+               .genitivePlural = "decymetrów sześciennych",
+               .genitiveSingular = "decymetra sześciennego",
+               .locativePlural = "decymetrach sześciennych",
+               .accusativeSingular = "decymetr sześcienny"},
+     .polishNames = "dm sześc."},
+    {.entry = "galon",
+     .otherNames = "gal|gallon|gallons",
+     .forms = {.nominativeSingular = "galon",
+               .nominativePlural = "galony",
+               .genitivePlural = "galonów",
+               .genitiveSingular = "galona",
+               .locativePlural = "galonach",
+               .accusativeSingular = "galon"}},
+    {.entry = "litr",
+     .otherNames = "l|L|litre|liter",
+     .forms = {.nominativeSingular = "litr",
+               .nominativePlural = "litry",
+               .genitivePlural = "litrów",
+               .genitiveSingular = "litra",
+               .locativePlural = "litrach",
+               .accusativeSingular = "litr"}},
+    {.entry = "metr sześcienny",
+     .otherNames = "m³|m3",
+     .forms = {.nominativeSingular = "metr sześcienny",
+               .nominativePlural = "metry sześcienne",
+               .genitivePlural = "metrów sześciennych",
+               .genitiveSingular = "metra sześciennego",
+               .locativePlural = "metrach sześciennych",
+               .accusativeSingular = "metr sześcienny"},
+     .polishNames = "m sześc."},
+    {.entry = "mililitr",
+     .otherNames = "ml|mL|millilitre|milliliter",
+     .forms = {.nominativeSingular = "mililitr",
+               .nominativePlural = "mililitry",
+               .genitivePlural = "mililitrów",
+               .genitiveSingular = "mililitra",
+               .locativePlural = "mililitrach",
+               .accusativeSingular = "mililitr"}},
 };
-// clang-format on
 
 // In the order the conversion procedure tests the rows.
 constexpr ConversionRow kVolumeRows[] = {
@@ -69,12 +94,13 @@ constexpr ConversionRow kVolumeRows[] = {
     {"mililitr", "metr sześcienny", Op::Divide, 1000000},
 };
 
-const Quantity kVolume{
+constexpr Quantity kVolume{
     .caption = "Objętość",
     .units = kVolumeUnits,
-    .firstStart = "centymetr sześcienny",
-    .secondStart = "centymetr sześcienny",
+    .firstStartEntry = "centymetr sześcienny",
+    .secondStartEntry = "centymetr sześcienny",
     .table = kVolumeRows,
 };
+static_assert(StartSelectionsAreEntries(kVolume));
 
 }  // namespace welmiar

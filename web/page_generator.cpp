@@ -221,7 +221,7 @@ void WriteConverterPage(std::ostream& out, const PageDescription& page) {
         break;
       }
       case Kind::DropDownList: {
-        const int start = c.role == Role::FirstUnitList ? page.firstStart : page.secondStart;
+        const int start = c.role == Role::FirstUnitList ? page.firstStartIndex : page.secondStartIndex;
         out << "<select id=\"" << id << "\" class=\"" << cls << "\">";
         int i = 0;
         for (const char* entry : page.entries()) {

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt's reading of numbers written again over UTF-8 texts: white space,
+// sign, digits, groups of three, separators and exponent as Qt takes them.
 #include "winlocale/locale_reader.h"
 
 #include <charconv>

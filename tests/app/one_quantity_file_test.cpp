@@ -50,8 +50,8 @@ constexpr ConversionRow kOldRows[] = {
 const Quantity kOldMeasures{
     .caption = "Miary dawne",
     .units = kOldUnits,
-    .firstStart = "sążeń",
-    .secondStart = "łokieć",
+    .firstStartEntry = "sążeń",
+    .secondStartEntry = "łokieć",
     .table = kOldRows,
 };
 
@@ -135,7 +135,7 @@ class OneQuantityFileTest : public QObject {
     const query::UnitNames names(std::span(&kPage, 1));
     query::Converter converter(names);
     const query::Conversion& byName =
-        converter.convert("1", kOldMeasures.firstStart, kOldMeasures.secondStart);
+        converter.convert("1", kOldMeasures.firstStartEntry, kOldMeasures.secondStartEntry);
     page.convert();
     QCOMPARE(page.resultEdit()->text(), QStringLiteral("3"));
     QCOMPARE(page.resultEdit()->text(), QString::fromStdString(byName.result));

@@ -424,8 +424,8 @@ class WindowTest : public QObject {
       QCOMPARE(std::min(list->count(), list->maxVisibleItems()),
                std::min(list->count(), layout::kOpenListRows));
     }
-    QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
-    QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+    QCOMPARE(p->firstList()->currentIndex(), d.firstStartIndex);
+    QCOMPARE(p->secondList()->currentIndex(), d.secondStartIndex);
     const auto control = [](layout::Role role) {
       return layout::Find(layout::kConverterPage, role);
     };
@@ -952,8 +952,8 @@ class WindowTest : public QObject {
       if (i == tab - 1) continue;
       const welmiar::PageDescription& d = welmiar::ConverterPages()[i];
       ConverterPageWidget* p = form.converterPage(i);
-      QCOMPARE(p->firstList()->currentIndex(), d.firstStart);
-      QCOMPARE(p->secondList()->currentIndex(), d.secondStart);
+      QCOMPARE(p->firstList()->currentIndex(), d.firstStartIndex);
+      QCOMPARE(p->secondList()->currentIndex(), d.secondStartIndex);
       QCOMPARE(p->inputEdit()->text(), QString("1"));
       QCOMPARE(p->resultEdit()->text(), QString());
     }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading and writing rules, grouped by rule family.
+// The number text rules, grouped by the families of number_text.h: the
+// grammar (G), the value of a number text (R) and the writing of a double
+// (W); then the locale conversion and the settings they all read.
 #include "engine/number_text.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +21,18 @@ namespace {
 constexpr Separators kPolish{U',', U'\u00A0'};
 constexpr Separators kEnglish{U'.', U','};
 
-class NumberText : public ::testing::Test {
+// Every test starts with the Polish separators and leaves the settings as
+// it found them.
+class PolishSeparators : public ::testing::Test {
  protected:
   void SetUp() override { SetSeparators(kPolish); }
   NumberSettingsScope m_saved;
 };
+class NumberGrammar : public PolishSeparators {};
+class NumberValue : public PolishSeparators {};
+class NumberWriting : public PolishSeparators {};
+class SeparatorSettings : public PolishSeparators {};
+class LocaleReading : public PolishSeparators {};
 
 std::uint64_t Bits(double d) {
   std::uint64_t b;
@@ -41,46 +50,44 @@ struct ReadCase {
   double value;
 };
 
-TEST_F(NumberText, ReadsTheGrammar) {
+// Each text reads as ReadNumber and ReadNumberStatus alike.
+void ExpectReads(const ReadCase& c) {
+  SCOPED_TRACE(c.text);
+  EXPECT_EQ(Bits(ReadNumber(c.text)), Bits(c.value));
+  double v = -1;
+  EXPECT_EQ(ReadNumberStatus(c.text, v), ReadStatus::Ok);
+  EXPECT_EQ(Bits(v), Bits(c.value));
+}
+
+// ------------------------------------------------------------- grammar
+
+TEST_F(NumberGrammar, ReadsEveryPartOfTheGrammar) {
   const ReadCase cases[] = {
       {"1", 1},
       {"2,50", 2.5},
+      // G1 and G6: spaces before and after.
       {"  2,5  ", 2.5},
+      // G2: a sign.
       {"+3", 3},
       {"-3", -3},
+      // G3 and G4: either part may be empty, but not both.
       {",", 0},
       {"-,", -0.0},
       {"5,", 5},
       {",5", 0.5},
+      // G5: the exponent, with its sign and its digits optional.
       {"1e5", 100000},
       {"1E+05", 100000},
       {"1e0005", 100000},
       {"2,5e-3", 0.0025},
+      {"2,5e-0003", 0.0025},
       {"5e", 5},
       {"5E+", 5},
-      {"1e-400", 0},
-      {"0,1", 0.1},
-      {"123456,789", 123456.789},
-      // 19 digits are exact, more are rounded digit by digit in extended.
-      {"1234567890123456789", 1234567890123456789.0},
-      {"2,5e-0003", 0.0025},
-      {"  -12,5e-3 ", -0.0125},  // the worked example of the header
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(Bits(ReadNumber(c.text)), Bits(c.value));
-    double v = -1;
-    EXPECT_EQ(ReadNumberStatus(c.text, v), ReadStatus::Ok);
-    EXPECT_EQ(Bits(v), Bits(c.value));
-  }
+  for (const auto& c : cases) ExpectReads(c);
 }
 
-TEST_F(NumberText, MinusZeroIsNegativeZero) {
-  EXPECT_TRUE(std::signbit(ReadNumber("-0")));
-  EXPECT_EQ(WriteNumber(ReadNumber("-0")), "0");
-}
-
-TEST_F(NumberText, RejectsWhatIsNoNumber) {
+TEST_F(NumberGrammar, RejectsWhatIsNoNumber) {
   const char* texts[] = {
       "",
       " ",
@@ -103,8 +110,7 @@ TEST_F(NumberText, RejectsWhatIsNoNumber) {
       "1e4999",
       "5 ,",
       "1e--5",
-      "1\xC2\xA0"
-      "000",
+      "1\u00A0000",  // a no-break space between the groups
       "\xC2\xA0",
       "1e5e",
       "١",  // an Arabic-Indic digit is no digit here
@@ -123,7 +129,7 @@ TEST_F(NumberText, RejectsWhatIsNoNumber) {
   }
 }
 
-TEST_F(NumberText, TheMessageQuotesTheWholeTextEvenPastANulByte) {
+TEST_F(NumberGrammar, TheMessageQuotesTheWholeTextEvenPastANulByte) {
   const std::string text(
       "1\0"
       "2",
@@ -136,7 +142,26 @@ TEST_F(NumberText, TheMessageQuotesTheWholeTextEvenPastANulByte) {
   }
 }
 
-TEST_F(NumberText, ExtendedOverflowIsNoNumberButDoubleOverflowIsAnError) {
+// ------------------------------------------------------------- value
+
+TEST_F(NumberValue, DigitsScaledByTheExponent) {
+  const ReadCase cases[] = {
+      {"1e-400", 0},
+      {"0,1", 0.1},
+      {"123456,789", 123456.789},
+      // 19 digits are exact, more are rounded digit by digit in extended.
+      {"1234567890123456789", 1234567890123456789.0},
+      {"  -12,5e-3 ", -0.0125},  // the worked example of the header
+  };
+  for (const auto& c : cases) ExpectReads(c);
+}
+
+TEST_F(NumberValue, MinusZeroIsNegativeZero) {
+  EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+  EXPECT_EQ(WriteNumber(ReadNumber("-0")), "0");
+}
+
+TEST_F(NumberValue, ExtendedOverflowIsNoNumberButDoubleOverflowIsAnError) {
   // Beyond the double range but inside the extended one: EOverflow.
   for (const char* t : {"1e400", "-1e400", "1,8e308", "179769313486232e294"}) {
     SCOPED_TRACE(t);
@@ -163,7 +188,7 @@ TEST_F(NumberText, ExtendedOverflowIsNoNumberButDoubleOverflowIsAnError) {
   EXPECT_EQ(ReadNumber("1e-4999"), 0.0);
 }
 
-TEST_F(NumberText, ReadsLongFractionsBeyondTheScalingTable) {
+TEST_F(NumberValue, ReadsLongFractionsBeyondTheScalingTable) {
   // 4900 fraction digits and an exponent of -250: the scale 10^-5150 lies
   // beyond the largest power the table holds; the value must still come out
   // as the number written.
@@ -174,23 +199,14 @@ TEST_F(NumberText, ReadsLongFractionsBeyondTheScalingTable) {
   EXPECT_EQ(ReadNumber(million), 0.0);
 }
 
-TEST_F(NumberText, FullStopIsTheSeparatorOnlyWhenSetSo) {
-  SetSeparators(kEnglish);
-  EXPECT_EQ(ReadNumber("1.5"), 1.5);
-  EXPECT_THROW(ReadNumber("1,5"), EConvertError);
-  EXPECT_EQ(WriteNumber(2.5), "2.5");
-  // A separator outside ASCII is read and written as one character.
-  SetSeparators({U'\u066B', U','});
-  EXPECT_EQ(ReadNumber("2\u066B5"), 2.5);
-  EXPECT_EQ(WriteNumber(2.5), "2\u066B5");
-}
+// ------------------------------------------------------------- writing
 
 struct WriteCase {
   double value;
   const char* text;
 };
 
-TEST_F(NumberText, WritesFifteenSignificantDigits) {
+TEST_F(NumberWriting, WritesFifteenSignificantDigits) {
   const WriteCase cases[] = {
       {1, "1"},
       {2.5, "2,5"},
@@ -235,13 +251,13 @@ TEST_F(NumberText, WritesFifteenSignificantDigits) {
   }
 }
 
-TEST_F(NumberText, WritesNonFiniteValues) {
+TEST_F(NumberWriting, WritesNonFiniteValues) {
   EXPECT_EQ(WriteNumber(std::numeric_limits<double>::infinity()), "INF");
   EXPECT_EQ(WriteNumber(-std::numeric_limits<double>::infinity()), "-INF");
   EXPECT_EQ(WriteNumber(std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
-TEST_F(NumberText, ReadThenWrite) {
+TEST_F(NumberWriting, ReadThenWrite) {
   const std::pair<const char*, const char*> cases[] = {
       {"2,50", "2,5"},
       {"0,0001", "0,0001"},
@@ -260,7 +276,7 @@ TEST_F(NumberText, ReadThenWrite) {
   }
 }
 
-TEST_F(NumberText, WriteNumberNeverShowsSeparatorsPlusOrTrailingZeros) {
+TEST_F(NumberWriting, WriteNumberNeverShowsSeparatorsPlusOrTrailingZeros) {
   // A walk over the whole double range in uneven steps.
   std::uint64_t bits = 1;
   for (int i = 0; i < 200000; ++i, bits += 0x00013A7F3C2E91B5ull) {
@@ -281,7 +297,7 @@ TEST_F(NumberText, WriteNumberNeverShowsSeparatorsPlusOrTrailingZeros) {
   }
 }
 
-TEST_F(NumberText, LeadingZeroWhenTheExponentEstimateOvershoots) {
+TEST_F(NumberWriting, LeadingZeroWhenTheExponentEstimateOvershoots) {
   // For doubles just above 2^-681 the estimate of the decimal exponent is one
   // too high, so only 17 digits are found and the leading one is a zero; the
   // text keeps it, as the rules lay it out.
@@ -293,46 +309,7 @@ TEST_F(NumberText, LeadingZeroWhenTheExponentEstimateOvershoots) {
   EXPECT_EQ(WriteNumber(1.5e-205), "1,5E-205");
 }
 
-class FakeSource : public SeparatorSource {
- public:
-  FakeSource(const char* thousands, const char* decimal)
-      : m_thousands(thousands), m_decimal(decimal) {}
-  bool thousandsSeparator(std::string& out) override { return answer(m_thousands, out); }
-  bool decimalSeparator(std::string& out) override { return answer(m_decimal, out); }
-
- private:
-  static bool answer(const char* value, std::string& out) {
-    if (!value) return false;
-    out = value;
-    return true;
-  }
-  const char* m_thousands;
-  const char* m_decimal;
-};
-
-TEST_F(NumberText, LoadSeparatorsTakesSingleCharactersOnly) {
-  struct Case {
-    const char* thousands;
-    const char* decimal;
-    Separators expected;
-  };
-  const Case cases[] = {
-      {"\u00A0", ",", {U',', U'\u00A0'}},
-      {",", ".", {U'.', U','}},
-      {nullptr, nullptr, {U'.', U','}},  // failed queries: the defaults
-      {"''", "..", {U'.', U','}},        // two characters: the defaults
-      {"", "", {U'.', U','}},            // nothing: the defaults
-      {"\xC2", "\xFF", {U'.', U','}},    // broken UTF-8: the defaults
-      {"\u2019", "\u066B", {U'\u066B', U'\u2019'}},
-  };
-  for (const auto& c : cases) {
-    FakeSource source(c.thousands, c.decimal);
-    SetSeparators({U'x', U'y'});
-    LoadSeparators(source);
-    EXPECT_EQ(CurrentSeparators().decimal, c.expected.decimal);
-    EXPECT_EQ(CurrentSeparators().thousands, c.expected.thousands);
-  }
-}
+// ------------------------------------------------------------- locale conversion
 
 // Locale readers standing in for the regional conversion.
 std::uint32_t ReadsEverythingAsSeven(std::string_view, double& v) {
@@ -355,7 +332,7 @@ std::string SameUnit(std::string_view text) {
   return SameUnitConvert(text, result, error) ? result : "error: " + error;
 }
 
-TEST_F(NumberText, SameUnitConversionPrefersTheLocaleReading) {
+TEST_F(LocaleReading, SameUnitConversionPrefersTheLocaleReading) {
   SetLocaleReader(&ReadsEverythingAsSeven);
   EXPECT_EQ(SameUnit("2,50"), "7");
   SetLocaleReader(&ReadsNothing);
@@ -366,7 +343,7 @@ TEST_F(NumberText, SameUnitConversionPrefersTheLocaleReading) {
   EXPECT_EQ(SameUnit("1"), "1");
 }
 
-TEST_F(NumberText, SameUnitConversionErrors) {
+TEST_F(LocaleReading, SameUnitConversionErrors) {
   struct Case {
     LocaleReader reader;
     const char* text;
@@ -404,7 +381,61 @@ TEST_F(NumberText, SameUnitConversionErrors) {
   EXPECT_THROW(ReadNumberLocale("x"), EVariantOverflowError);
 }
 
-TEST_F(NumberText, SettingsScopeRestoresSeparatorsAndReader) {
+// ------------------------------------------------------------- settings
+
+TEST_F(SeparatorSettings, FullStopIsTheSeparatorOnlyWhenSetSo) {
+  SetSeparators(kEnglish);
+  EXPECT_EQ(ReadNumber("1.5"), 1.5);
+  EXPECT_THROW(ReadNumber("1,5"), EConvertError);
+  EXPECT_EQ(WriteNumber(2.5), "2.5");
+  // A separator outside ASCII is read and written as one character.
+  SetSeparators({U'\u066B', U','});
+  EXPECT_EQ(ReadNumber("2\u066B5"), 2.5);
+  EXPECT_EQ(WriteNumber(2.5), "2\u066B5");
+}
+
+class FakeSource : public SeparatorSource {
+ public:
+  FakeSource(const char* thousands, const char* decimal)
+      : m_thousands(thousands), m_decimal(decimal) {}
+  bool thousandsSeparator(std::string& out) override { return answer(m_thousands, out); }
+  bool decimalSeparator(std::string& out) override { return answer(m_decimal, out); }
+
+ private:
+  static bool answer(const char* value, std::string& out) {
+    if (!value) return false;
+    out = value;
+    return true;
+  }
+  const char* m_thousands;
+  const char* m_decimal;
+};
+
+TEST_F(SeparatorSettings, LoadSeparatorsTakesSingleCharactersOnly) {
+  struct Case {
+    const char* thousands;
+    const char* decimal;
+    Separators expected;
+  };
+  const Case cases[] = {
+      {"\u00A0", ",", {U',', U'\u00A0'}},
+      {",", ".", {U'.', U','}},
+      {nullptr, nullptr, {U'.', U','}},  // failed queries: the defaults
+      {"''", "..", {U'.', U','}},        // two characters: the defaults
+      {"", "", {U'.', U','}},            // nothing: the defaults
+      {"\xC2", "\xFF", {U'.', U','}},    // broken UTF-8: the defaults
+      {"\u2019", "\u066B", {U'\u066B', U'\u2019'}},
+  };
+  for (const auto& c : cases) {
+    FakeSource source(c.thousands, c.decimal);
+    SetSeparators({U'x', U'y'});
+    LoadSeparators(source);
+    EXPECT_EQ(CurrentSeparators().decimal, c.expected.decimal);
+    EXPECT_EQ(CurrentSeparators().thousands, c.expected.thousands);
+  }
+}
+
+TEST_F(SeparatorSettings, SettingsScopeRestoresSeparatorsAndReader) {
   SetLocaleReader(&ReadsEverythingAsSeven);
   {
     NumberSettingsScope scope;

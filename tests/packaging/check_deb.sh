@@ -6,17 +6,12 @@
 # Then runs lintian on it, and builds it a second time to compare the two
 # byte for byte.
 # Usage: check_deb.sh BUILD_DIR OUT_DIR EXPECTED_FILES VERSION
-set -uo pipefail
+. "$(dirname "$0")/checks.sh"
 
 build=$1
 out=$2
 expected=$3
 version=$4
-errors=0
-fail() {
-  echo "FAIL: $*" >&2
-  errors=$((errors + 1))
-}
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -124,8 +119,4 @@ if epoch=$(git -C "$(dirname "$0")" log -1 --format=%ct 2>/dev/null); then
   [ -z "$other" ] || fail "entries not stamped with the last commit ($stamp): $other"
 fi
 
-if [ "$errors" -ne 0 ]; then
-  echo "$errors problem(s) in $deb" >&2
-  exit 1
-fi
-echo "$(basename "$deb") is well formed"
+finish "$deb" "$(basename "$deb") is well formed"

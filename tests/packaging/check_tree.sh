@@ -5,18 +5,13 @@
 # a desktop entry, metadata, icons, manual pages, copyright file and changelog
 # that fit together.
 # Usage: check_tree.sh PREFIX EXPECTED_FILES VERSION HOMEPAGE APP_ID
-set -uo pipefail
+. "$(dirname "$0")/checks.sh"
 
 prefix=$1
 expected=$2
 version=$3
 homepage=$4
 app_id=$5
-errors=0
-fail() {
-  echo "FAIL: $*" >&2
-  errors=$((errors + 1))
-}
 
 # --- the file list: nothing missing, nothing extra ---------------------------
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
@@ -169,8 +164,4 @@ if [ -f "$completion" ]; then
   [ ! -x "$completion" ] || fail "$completion is executable; bash only sources it"
 fi
 
-if [ "$errors" -ne 0 ]; then
-  echo "$errors problem(s) in the tree under $prefix" >&2
-  exit 1
-fi
-echo "tree under $prefix is complete"
+finish "the tree under $prefix" "tree under $prefix is complete"

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The fixed stream of number cases, drawn from Prng alone so that every
+// platform draws the same ones.
 #include "tests/portable/number_cases.h"
 
 #include <cstdint>

@@ -545,18 +545,18 @@ constexpr Unit kPaceUnitsWithMilaNa[] = {
 // clang-format on
 const Quantity kRoad{.caption = "Droga",
                      .units = kRoadUnits,
-                     .firstStart = "kilometr",
-                     .secondStart = "mila lądowa",
+                     .firstStartEntry = "kilometr",
+                     .secondStartEntry = "mila lądowa",
                      .table = {}};
 const Quantity kPace{.caption = "Tempo",
                      .units = kPaceUnits,
-                     .firstStart = "kilometr",
-                     .secondStart = "mila na godzinę",
+                     .firstStartEntry = "kilometr",
+                     .secondStartEntry = "mila na godzinę",
                      .table = {}};
 const Quantity kPaceWithMilaNa{.caption = "Tempo",
                                .units = kPaceUnitsWithMilaNa,
-                               .firstStart = "kilometr",
-                               .secondStart = "mila na godzinę",
+                               .firstStartEntry = "kilometr",
+                               .secondStartEntry = "mila na godzinę",
                                .table = {}};
 
 TEST(QueryReadings, WholeNamesBeatABeginningThatSwallowsTheConnector) {

@@ -18,6 +18,11 @@ tab, line feed, carriage return and other control bytes as \\\\, \\t, \\n, \\r a
     convert_cases.tsv  convert  SEP  PAGE  FROM  TO  TEXT  EXPECTED_TEXT|FAIL
 SEP is the decimal separator ("," or "."); BITS is the double's bit pattern
 as 16 hexadecimal digits; PAGE counts the converter pages from 0 in tab order.
+
+The conversion cases are the worked examples, then page by page four cases
+for every row and DRAWN_CASES_PER_PAGE drawn ones, each page from a random
+stream of its own: a change to one page's units or rows in model.py rewrites
+that page's lines of convert_cases.tsv and no other line of any file.
 """
 
 import argparse
@@ -739,23 +744,33 @@ def random_value_text(rng, sep):
     return text
 
 
-def convert_cases(rng):
+# Drawn conversions of each page, besides the four cases of each of its rows.
+DRAWN_CASES_PER_PAGE = 876
+
+
+def page_rng(seed, page):
+    """The random stream of one page's conversion cases.  Each page draws
+    from its own, so that a change to one page (a unit added) draws that
+    page's cases anew and leaves every other page's as they were."""
+    return random.Random("%d/page %d" % (seed, page))
+
+
+def convert_cases(seed):
     cases = []  # (sep, page, source, target, text)
     for page, text, source, target, _ in PAGE_EXAMPLES:
         cases.append((",", page, source, target, text))
     for page, (units, rows) in enumerate(m.PAGES):
+        rng = page_rng(seed, page)
         # Every row at least twice, with the comma and with the full stop.
         for source, target, _, _ in rows:
             for sep in ",.":
                 cases.append((sep, page, source, target, random_value_text(rng, sep)))
             cases.append((",", page, source, target, "1"))
             cases.append((",", page, source, target, "2,5"))
-    while len(cases) < 10000:
-        page = rng.randrange(len(m.PAGES))
-        units, rows = m.PAGES[page]
-        source, target = rng.sample(units, 2)
-        sep = "." if rng.random() < 0.15 else ","
-        cases.append((sep, page, source, target, random_value_text(rng, sep)))
+        for _ in range(DRAWN_CASES_PER_PAGE):
+            source, target = rng.sample(units, 2)
+            sep = "." if rng.random() < 0.15 else ","
+            cases.append((sep, page, source, target, random_value_text(rng, sep)))
     return cases
 
 
@@ -785,6 +800,8 @@ def main():
             print("2^%d .. 1e%d (N=%d): %s" % (e2, n - 1, n, write_number_of(low)))
         return
 
+    # The number cases draw from one stream, the conversions from one stream
+    # a page (page_rng).
     rng = random.Random(args.seed)
 
     path = os.path.join(args.out, "write_cases.tsv")
@@ -807,7 +824,7 @@ def main():
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(header("conversions on the ten pages", args.seed,
                        "convert SEP PAGE FROM TO TEXT EXPECTED_TEXT|FAIL"))
-        for sep, page, source, target, text in convert_cases(rng):
+        for sep, page, source, target, text in convert_cases(args.seed):
             got = m.convert(page, source, target, text, sep)
             f.write("convert\t%s\t%d\t%s\t%s\t%s\t%s\n" % (
                 sep, page, source, target, escape(text), "FAIL" if got is None else got))

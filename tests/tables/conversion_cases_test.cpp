@@ -27,7 +27,7 @@ const PageDescription* FindPage(const std::string& caption) {
 }
 
 query::ListPage StartPage(const PageDescription& desc) {
-  return query::ListPage(desc, desc.firstStart, desc.secondStart, "1");
+  return query::ListPage(desc, desc.firstStartIndex, desc.secondStartIndex, "1");
 }
 
 class CommaSeparators : public ::testing::Test {

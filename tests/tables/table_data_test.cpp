@@ -26,8 +26,8 @@ TEST(Pages, CaptionsEntriesAndStartSelectionsInTabOrder) {
   struct Expected {
     const char* caption;
     std::vector<std::string> units;
-    int firstStart;
-    int secondStart;
+    int firstStartIndex;
+    int secondStartIndex;
   };
   const Expected expected[] = {
       {"Długość",
@@ -69,8 +69,8 @@ TEST(Pages, CaptionsEntriesAndStartSelectionsInTabOrder) {
     EXPECT_STREQ(pages[i].caption(), expected[i].caption);
     EXPECT_EQ(std::vector<std::string>(pages[i].entries().begin(), pages[i].entries().end()),
               expected[i].units);
-    EXPECT_EQ(pages[i].firstStart, expected[i].firstStart);
-    EXPECT_EQ(pages[i].secondStart, expected[i].secondStart);
+    EXPECT_EQ(pages[i].firstStartIndex, expected[i].firstStartIndex);
+    EXPECT_EQ(pages[i].secondStartIndex, expected[i].secondStartIndex);
   }
 }
 
@@ -115,18 +115,25 @@ TEST(Pages, PageCarriesItsOwnQuantity) {
 }
 
 // A start selection names its entry; one that names none selects nothing
-// instead of a wrong unit.
+// instead of a wrong unit, and fails the compile-time check that every
+// quantity file makes.
 TEST(Pages, StartSelectionsAreLookedUpByName) {
   constexpr Unit units[] = {{"jeden", "", {}, ""}, {"dwa", "", {}, ""}};
   const Quantity quantity{.caption = "Próba",
                           .units = units,
-                          .firstStart = "dwa",
-                          .secondStart = "trzy",
+                          .firstStartEntry = "dwa",
+                          .secondStartEntry = "trzy",
                           .table = {}};
   const PageDescription page = DescribePage(quantity, {});
-  EXPECT_EQ(page.firstStart, 1);
-  EXPECT_EQ(page.secondStart, -1);
+  EXPECT_EQ(page.firstStartIndex, 1);
+  EXPECT_EQ(page.secondStartIndex, -1);
   EXPECT_STREQ(page.entries()[1], "dwa");
+  EXPECT_FALSE(StartSelectionsAreEntries(quantity));
+  EXPECT_TRUE(StartSelectionsAreEntries({.caption = "Próba",
+                                         .units = units,
+                                         .firstStartEntry = "dwa",
+                                         .secondStartEntry = "jeden",
+                                         .table = {}}));
 }
 
 // n units give n·(n−1) rows: every ordered pair of two different entries
