@@ -220,6 +220,11 @@
     });
   }
 
+  // Escape closes a box, the notice too, as it closes a message box.
+  commaNotice.addEventListener("keydown", function (event) {
+    if (event.key === "Escape") commaNotice.close();
+  });
+
   // The comma notice leaves the window usable: the lists and the input can
   // change while it is open, and the conversion takes them as they are once
   // it is closed.  One notice at a time serves every page that asks.

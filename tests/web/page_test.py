@@ -147,6 +147,7 @@ class Page:
         equal(buttons, ["OK"], box + "'s buttons")
         self.js("document.getElementById(arguments[0]).querySelector('button').click()", box)
         self.wait("return !document.getElementById(arguments[0]).open", "closed box", box)
+        self.settle()  # its close event, which the page answers
 
     def settle(self):
         """Lets the page finish what a click or key started: a conversion runs
@@ -419,9 +420,14 @@ def keyboard(p, cli, shots):
     p.wait("return document.getElementById('CommaNotice').open", "comma notice")
     equal(p.js("var e = document.activeElement; return e.closest('dialog') && e.textContent"),
           "OK", "focus on the notice's button")
-    keys(Keys.ENTER)
-    p.wait("return !document.getElementById('CommaNotice').open", "closed notice")
-    equal(focused(), "Edit1", "focus back in the input")
+    for close in (Keys.ENTER, Keys.ESCAPE):
+        keys(close)
+        p.wait("return !document.getElementById('CommaNotice').open", "closed notice")
+        p.settle()  # the box's close event
+        equal(focused(), "Edit1", "focus back in the input")
+        if close == Keys.ENTER:
+            keys(Keys.ENTER)
+            p.wait("return document.getElementById('CommaNotice').open", "comma notice")
 
 
 def english(p, cli, shots):
