@@ -547,6 +547,26 @@ def wide_layout(p, cli, shots):
     equal(got["overflowing"], [], "labels wider than their room")
 
 
+def installable(p, cli, shots):
+    """The manifest names the program, in Polish, in a window of its own, with
+    the program icon, and Chromium finds nothing that keeps it from being
+    installed."""
+    import json
+    p.open()
+    manifest = p.d.execute_cdp_cmd("Page.getAppManifest", {})
+    equal(manifest["errors"], [], "the manifest's errors")
+    data = json.loads(manifest["data"])
+    equal((data["name"], data["lang"], data["display"]), ("Welmiar", "pl", "standalone"),
+          "the manifest")
+    icons = sorted((icon["type"], icon["sizes"]) for icon in data["icons"])
+    equal(icons, [("image/png", "192x192"), ("image/svg+xml", "any")], "the manifest's icons")
+    for icon in data["icons"]:
+        check(os.path.isfile(os.path.join(p.folder, icon["src"])), icon["src"] + " is in the folder")
+    p.wait("return navigator.serviceWorker.controller !== null", "page under the worker")
+    errors = p.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+    equal(errors, [], "what keeps the page from being installed")
+
+
 def offline(p, cli, shots):
     """The worker keeps every file of the folder but itself; the second visit
     with the network cut off gets them all from it, and the page converts."""
@@ -571,7 +591,7 @@ def offline(p, cli, shots):
 
 
 CHECKS = [start_states, conversions, enter_and_notice, spinner, boxes, link_and_address,
-          keyboard, english, phone, wide_layout, offline]
+          keyboard, english, phone, wide_layout, installable, offline]
 
 
 def main():
