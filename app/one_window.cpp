@@ -51,15 +51,6 @@ QString ActivationText(const QVariantMap& platformData, const char* key) {
   return text;
 }
 
-// A query the window may read: at most query::kLongestQuery characters, and
-// no control characters.  Anything else only brings the window forward.
-bool ReadableQuery(const QString& text) {
-  for (const QChar c : text) {
-    if (c.category() == QChar::Other_Control) return false;
-  }
-  return FitsQueryLength(text);
-}
-
 // A session bus to ask, found without reaching for one: the address in the
 // environment, or the per-user bus socket.  Without either, Qt's bus library
 // would try to start a bus of its own, which costs time and may print.
@@ -237,7 +228,9 @@ void ApplicationService::ActivateAction(const QString& action_name, const QVaria
     return;
   }
   // The query as text: a string, or UTF-8 bytes; anything else is refused
-  // before the window is touched.
+  // before the window is touched.  Whether it opens a conversion is the
+  // window's one rule (OpenOnQuery); bytes that are no UTF-8, or too many to
+  // be a query, only bring the window forward.
   QString query;
   bool readable = true;
   if (!parameter.isEmpty()) {
@@ -259,7 +252,7 @@ void ApplicationService::ActivateAction(const QString& action_name, const QVaria
       return;
     }
   }
-  if (!readable || !ReadableQuery(query)) query.clear();
+  if (!readable) query.clear();
   QMetaObject::invokeMethod(
       this,
       [this, query, platform_data] {

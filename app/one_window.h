@@ -67,9 +67,10 @@ class ApplicationService : public QObject, protected QDBusContext {
   void Open(const QStringList& uris, const QVariantMap& platform_data);
   // "convert" with one query ("2,5 cal na cm", a string, or its UTF-8 bytes)
   // or none: the window opens on the conversion as a start with that
-  // argument would, and comes forward.  A query that is longer than
-  // query::kLongestQuery characters, holds control characters or is no UTF-8 only
-  // brings the window forward.  Any other action, more than one parameter or
+  // argument would (query::WindowQuery), and comes forward.  A query that
+  // opens no conversion, being longer than query::kLongestQuery characters,
+  // holding a control character other than the tab or no UTF-8, only brings
+  // the window forward.  Any other action, more than one parameter or
   // a parameter of another type is a D-Bus error
   // (org.freedesktop.DBus.Error.InvalidArgs), and the window is unchanged.
   void ActivateAction(const QString& action_name, const QVariantList& parameter,

@@ -10,36 +10,19 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "engine/digit_groups.h"
 #include "engine/number_text.h"
 
 namespace welmiar {
 
+// The spinner's text rule is the engine's (engine/digit_groups.h), shared
+// with the other window front ends; here it only meets Qt's strings.
 QString FormatSpinnerNumber(int value, char32_t thousands) {
-  // Grouped by hand: Qt's Polish locale leaves four-digit numbers ungrouped.
-  const QString digits = QString::number(value);
-  const QString separator = QString::fromUcs4(&thousands, 1);
-  QString out;
-  for (qsizetype i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
+  return QString::fromStdString(WriteSpinnerText(value, thousands));
 }
 
 std::optional<int> ParseSpinnerText(const QString& text, char32_t thousands) {
-  const QString separator = QString::fromUcs4(&thousands, 1);
-  const bool grouped = text.contains(separator);
-  QString digits = text;
-  digits.remove(separator);
-  if (digits.isEmpty() || digits.size() > 5) return std::nullopt;
-  for (QChar c : digits) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-  }
-  const int value = digits.toInt();
-  if (value > UpDown::kMax) return std::nullopt;
-  // A grouped text counts only when its groups are the spinner's own.
-  if (grouped && FormatSpinnerNumber(value, thousands) != text) return std::nullopt;
-  return value;
+  return ReadSpinnerText(text.toStdString(), thousands, UpDown::kMax);
 }
 
 UpDown::UpDown(QLineEdit* buddy, QWidget* parent)

@@ -15,14 +15,13 @@ class QToolButton;
 
 namespace welmiar {
 
-// The number as the spinner writes it: decimal digits, grouped in threes with
-// `thousands` from 1000 upwards.  FormatSpinnerNumber(32767, U'\u00a0') ==
-// "32\u00a0767"; FormatSpinnerNumber(999, ...) == "999".
+// The spinner's text rule (engine/digit_groups.h) in Qt's strings: the
+// number as the spinner writes it, WriteSpinnerText, grouped in threes with
+// `thousands` from 1000 upwards: FormatSpinnerNumber(32767, U'\u00a0') ==
+// "32\u00a0767"; and the position an edit text stands for,
+// ReadSpinnerText from 0 to kMax: plain digits or exactly the spinner's own
+// grouping, nullopt for anything else ("2,5", "-1", "40000", "", "1 00").
 QString FormatSpinnerNumber(int value, char32_t thousands);
-
-// The position an edit text stands for: a whole number from 0 to 32767,
-// written in plain digits or grouped in threes with `thousands`.  nullopt for
-// anything else ("2,5", "-1", "40000", "", "1 00").
 std::optional<int> ParseSpinnerText(const QString& text, char32_t thousands);
 
 class UpDown : public QWidget {

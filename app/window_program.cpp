@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@
 #include "app/one_window.h"
 #include "app/welmiar_application.h"
 #include "engine/errors.h"
-#include "engine/number_text.h"
 #include "qtlocale/qt_locale.h"
 #include "query/query.h"
+#include "query/window_query.h"
 
 namespace welmiar {
 namespace {
@@ -78,42 +79,15 @@ QString QueryArgument(int argc, char** argv) {
   return QString::fromLocal8Bit(argv[1], static_cast<qsizetype>(bytes));
 }
 
-// A control character anywhere (C0, DEL or C1) but the tab, which the query
-// reader takes for a space: such a text is no query typed by a person, and
-// the input edit would show its characters.
-bool HasControlCharacter(const QString& text) {
-  for (const QChar c : text) {
-    if (c.category() == QChar::Other_Control && c != u'\t') return true;
-  }
-  return false;
-}
-
-// The value as the window's conversion will read it: by the number rules, or
-// with the same entry in both lists, also by the locale conversion.  The
-// decision is the engine's, not a reading of its own, so that whatever form
-// of the value the query reader passes on opens its page exactly when the
-// conversion will read it.
-bool WindowReadsValue(const query::Query& read) {
-  double value = 0;
-  if (ReadNumberStatus(read.valueRead, value) != ReadStatus::NotANumber) return true;
-  if (read.pair.first != read.pair.second) return false;
-  std::string result;
-  std::string error;
-  return SameUnitConvert(read.valueRead, result, error);
-}
-
 }  // namespace
 
-bool FitsQueryLength(const QString& text) {
-  return query::FitsQueryLength({QStringView(text).utf16(), static_cast<std::size_t>(text.size())});
-}
-
 bool OpenOnQuery(TMainForm& form, const QString& text) {
-  if (!FitsQueryLength(text) || HasControlCharacter(text)) return false;
-  const query::Query read = query::ReadQuery(text.toStdString(), CurrentSeparators());
-  if (read.status != query::Query::Status::Ok || !WindowReadsValue(read)) return false;
-  form.openOnConversion(read.pair.page, read.pair.first, read.pair.second,
-                        QString::fromStdString(read.valueRead));
+  const QByteArray utf8 = text.toUtf8();
+  const std::optional<query::WindowConversion> conversion =
+      query::WindowQuery({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+  if (!conversion) return false;
+  form.openOnConversion(conversion->page, conversion->first, conversion->second,
+                        QString::fromStdString(conversion->value));
   return true;
 }
 

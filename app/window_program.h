@@ -39,18 +39,15 @@ using WindowShown = std::function<void(TMainForm& form)>;
 // or -platform is left alone.
 int RunWindowProgram(int argc, char** argv, const WindowShown& shown = {});
 
-// True when the text is no longer than the longest query the window reads
-// (query::kLongestQuery characters).
-bool FitsQueryLength(const QString& text);
-
 // Opens `form` on the conversion `query` asks for, in the form the search box
-// and welmiar-cli read ("2,5 cal na cm"): the page of the two units with both
-// lists set, the value in the input edit with the user's decimal separator,
-// and the result computed from the message loop as Enter would compute it.
-// Returns false and leaves the window as it is, saying nothing, when the
-// query is longer than query::kLongestQuery characters, holds a control character,
-// names no conversion, or its value is no number the conversion would read
-// ("abc cal na cm", "1,000.5 cal na cm" with the comma as separator).
+// and welmiar-cli read ("2,5 cal na cm"), as query::WindowQuery gives it: the
+// page of the two units with both lists set, the value in the input edit
+// with the user's decimal separator, and the result computed from the
+// message loop as Enter would compute it.  Returns false and leaves the
+// window as it is, saying nothing, for a text WindowQuery gives nothing for:
+// longer than query::kLongestQuery characters, a control character other
+// than the tab, no conversion named, or a value the conversion would not
+// read ("abc cal na cm", "1,000.5 cal na cm" with the comma as separator).
 bool OpenOnQuery(TMainForm& form, const QString& query);
 
 }  // namespace welmiar

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/digit_groups.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 
@@ -31,6 +32,10 @@ class QtSeparatorSource : public SeparatorSource {
   QLocale m_locale;
 };
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
@@ -52,34 +57,6 @@ QLocale ReadingLocale() {
       plain.exponential() == system.exponential() && plain.zeroDigit() == system.zeroDigit() &&
       plain.percent() == system.percent() && plain.numberOptions() == system.numberOptions();
   return same ? plain : system;
-}
-
-// Removes the group separators from a text whose integer part is written in
-// groups of three digits ("1 000", "-12 345 678,5"); false when the text is
-// not of that form.  Qt leaves 4-digit numbers ungrouped in some locales and
-// then refuses "1 000", which is exactly what the spinner writes.
-bool StripThreeDigitGroups(const QString& text, const QString& group, QString& out) {
-  if (group.isEmpty()) return false;
-  const qsizetype first = text.indexOf(group);
-  if (first < 0) return false;
-  qsizetype start = first;
-  while (start > 0 && IsAsciiDigit(text[start - 1])) --start;
-  const qsizetype lead = first - start;
-  if (lead < 1 || lead > 3) return false;
-  out = text.left(first);
-  qsizetype i = first;
-  while (text.mid(i, group.size()) == group) {
-    i += group.size();
-    for (int k = 0; k < 3; ++k, ++i) {
-      if (i >= text.size() || !IsAsciiDigit(text[i])) return false;
-      out += text[i];
-    }
-  }
-  if (i < text.size() && IsAsciiDigit(text[i])) return false;
-  const QString rest = text.mid(i);
-  if (rest.contains(group)) return false;
-  out += rest;
-  return true;
 }
 
 }  // namespace
@@ -124,16 +101,18 @@ SystemLocaleReader::SystemLocaleReader() : m_locale(ReadingLocale()) {
                     point[0] != u'-' && m_locale.negativeSign() == u"-" &&
                     m_locale.zeroDigit() == u"0";
   m_point = point.toStdString();
+  m_group = m_locale.groupSeparator().toStdString();
 }
 
 std::uint32_t SystemLocaleReader::operator()(std::string_view text, double& value) const {
   if (m_plainDecimals && ReadPlainDecimal(text, m_point, value)) return locale_code::kOk;
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   bool ok = false;
-  double d = m_locale.toDouble(s, &ok);
-  QString stripped;
-  if (!ok && !std::isinf(d) && StripThreeDigitGroups(s, m_locale.groupSeparator(), stripped)) {
-    d = m_locale.toDouble(stripped, &ok);
+  double d = m_locale.toDouble(FromUtf8(text), &ok);
+  // Qt leaves 4-digit numbers ungrouped in some locales and then refuses
+  // "1 000", which is exactly what the spinner writes.
+  std::string stripped;
+  if (!ok && !std::isinf(d) && StripDigitGroups(text, m_group, stripped)) {
+    d = m_locale.toDouble(FromUtf8(stripped), &ok);
   }
   // Qt answers a value beyond the double range with an infinity and failure,
   // and reads "inf" and "nan" as numbers: only finite values count.

@@ -38,6 +38,7 @@ class SystemLocaleReader {
   QLocale m_locale;
   bool m_plainDecimals = false;
   std::string m_point;  // the decimal point, UTF-8
+  std::string m_group;  // the group separator, UTF-8
 };
 
 // The plain decimals "[-]digits[<point>digits]" with at most 15 significant

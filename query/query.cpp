@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/digit_groups.h"
 #include "engine/messages.h"
 #include "engine/utf8.h"
 #include "query/convert.h"
@@ -198,13 +199,22 @@ std::vector<std::size_t> AttachedEnds(std::string_view word, std::string_view de
   return ends;
 }
 
-// A leading group of a number grouped in threes: an optional sign and one to
-// three digits, the first not 0.
+// The first word of a number grouped in threes: an optional sign and the
+// leading group, its first digit not 0.
 bool IsLeadingGroup(std::string_view word) {
-  std::size_t i = 0;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-  const std::size_t digits = word.size() - i;
-  return digits >= 1 && digits <= 3 && word[i] != '0' && DigitsEnd(word, i) == word.size();
+  if (word.starts_with('+') || word.starts_with('-')) word.remove_prefix(1);
+  return IsLeadingDigitGroup(word) && word[0] != '0';
+}
+
+// Whether words[j] starts with a group of a number grouped in threes after
+// words[j - 1]: one space, no-break space or narrow no-break space between
+// them (never a tab), and the group.
+bool StartsWithGroup(std::span<const std::string_view> words, std::size_t j) {
+  const char* previousEnd = words[j - 1].data() + words[j - 1].size();
+  const std::string_view between(previousEnd,
+                                 static_cast<std::size_t>(words[j].data() - previousEnd));
+  if (between.empty() || BlankAt(between) != between.size() || between == "\t") return false;
+  return DigitGroupAt({previousEnd, between.size() + words[j].size()}, between) != 0;
 }
 
 // The words that name the units: a unit name written onto the number first,
@@ -257,13 +267,8 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
   if (!IsLeadingGroup(first)) return readings;
   std::string number(first);
   for (std::size_t j = 1; j < words.size(); ++j) {
+    if (!StartsWithGroup(words, j)) break;
     const std::string_view group = words[j];
-    if (group.size() < 3 || DigitsEnd(group, 0) != 3) break;
-    // One space, no-break space or narrow no-break space between groups.
-    const char* previousEnd = words[j - 1].data() + words[j - 1].size();
-    const std::string_view between(previousEnd,
-                                   static_cast<std::size_t>(group.data() - previousEnd));
-    if (between.empty() || BlankAt(between) != between.size() || between == "\t") break;
     // The text as typed, from the first group to this one.
     const std::string_view typed(first.data(),
                                  static_cast<std::size_t>(group.data() - first.data()) + 3);
@@ -405,8 +410,8 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   // the general case below, which gives the same for it.
   bool replaced;
   std::string valueRead = ValueRead(words[0], decimal, replaced);
-  const bool mayBeGrouped = IsLeadingGroup(words[0]) && words.size() > 2 && words[1].size() >= 3 &&
-                            DigitsEnd(words[1], 0) == 3;
+  const bool mayBeGrouped =
+      IsLeadingGroup(words[0]) && words.size() > 2 && StartsWithGroup(words, 1);
   if (!mayBeGrouped &&
       (IsNumberText(valueRead, decimal) || AttachedEnds(words[0], decimal).empty())) {
     UnitsRead units = ReadUnits({{}, words.subspan(1)}, names);

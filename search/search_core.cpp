@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "query/query.h"
+#include "query/window_query.h"
 #include "tables/polish_forms.h"
 
 namespace welmiar::search {
@@ -30,8 +31,13 @@ bool FitsQueryLength(const QString& text) {
 
 bool Answer(const QString& query, Result& result) {
   if (!FitsQueryLength(query)) return false;
-  const QByteArray text = query.toUtf8();
-  const query::Answer answer = query::AnswerQuery(std::string_view(text.data(), text.size()));
+  const QByteArray bytes = query.toUtf8();
+  const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  // A result only for what the window opens when the result is activated: a
+  // text the window takes (query/window_query.h), and a conversion with a
+  // result, whose value the window's conversion therefore reads.
+  if (!query::IsWindowQueryText(text)) return false;
+  const query::Answer answer = query::AnswerQuery(text);
   if (!answer.converted) return false;
   const query::Query& read = answer.query;
   result.id = query;

@@ -35,8 +35,9 @@ struct Result {
 bool FitsQueryLength(const QString& text);
 
 // The result of a query, or false for anything that is not a conversion with
-// a result (an unknown unit, a value the window cannot read, plain words) and
-// for a query longer than query::kLongestQuery characters.
+// a result that the window opens (an unknown unit, a value the window cannot
+// read, plain words, a control character other than the tab) and for a
+// query longer than query::kLongestQuery characters.
 bool Answer(const QString& query, Result& result);
 
 // The search terms the shell sends, as one query ("2,5" "cal" "cm"); false,

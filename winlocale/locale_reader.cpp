@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/digit_groups.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
@@ -51,33 +52,6 @@ std::string_view Trimmed(std::string_view text, bool& valid) {
   return text.substr(begin, end - begin);
 }
 
-// The integer part written in groups of three after a first group of 1 to 3
-// digits, without its separators ("-1 000,5" -> "-1000,5"); false when the
-// text is not of that form.
-bool StripThreeDigitGroups(std::string_view text, std::string_view group, std::string& out) {
-  if (group.empty()) return false;
-  const std::size_t first = text.find(group);
-  if (first == text.npos) return false;
-  std::size_t start = first;
-  while (start > 0 && IsAsciiDigit(text[start - 1])) --start;
-  const std::size_t lead = first - start;
-  if (lead < 1 || lead > 3) return false;
-  out.assign(text.substr(0, first));
-  std::size_t i = first;
-  while (text.substr(i, group.size()) == group) {
-    i += group.size();
-    for (int k = 0; k < 3; ++k, ++i) {
-      if (i >= text.size() || !IsAsciiDigit(text[i])) return false;
-      out += text[i];
-    }
-  }
-  if (i < text.size() && IsAsciiDigit(text[i])) return false;
-  const std::string_view rest = text.substr(i);
-  if (rest.find(group) != rest.npos) return false;
-  out += rest;
-  return true;
-}
-
 }  // namespace
 
 int MinimumGroupingOf(std::string_view name) {
@@ -110,7 +84,7 @@ SeparatorLocaleReader::SeparatorLocaleReader(std::string decimal, std::string th
 std::uint32_t SeparatorLocaleReader::operator()(std::string_view text, double& value) const {
   Parse result = parse(text, value);
   std::string stripped;
-  if (result == Parse::NotANumber && StripThreeDigitGroups(text, m_thousands, stripped)) {
+  if (result == Parse::NotANumber && StripDigitGroups(text, m_thousands, stripped)) {
     result = parse(stripped, value);
   }
   switch (result) {

@@ -11,7 +11,8 @@ the units, the value and the result.
   - no bus: the program starts alone and prints nothing;
   - first start: it owns the application id;
   - second start with a conversion: exit code 0, no second window, the first
-    shows the conversion and is the active window;
+    shows the conversion (a tab in it a blank, as on a first start) and is
+    the active window;
   - a start without one while the window is minimised: it is restored and
     active, and still shows what it showed;
   - org.freedesktop.Application: every method with good and bad parameters;
@@ -292,6 +293,11 @@ def check_hand_over(session, pictures):
         return None
     if not wait_until(lambda: session.owner_pid() == first.pid):
         fail("the first start does not own %s" % APP_ID)
+
+    # A tab is a blank, as on a first start.
+    tab = session.start(["1\tdoba na h"])
+    ends_at_once(tab, "second start with a tab in its conversion")
+    expect_picture(session, window, "tab", pictures["day"], "second start with a tab")
 
     second = session.start(["2,5 cal na cm"],
                            extra_env={"DESKTOP_STARTUP_ID": "test-launcher_TIME0"})

@@ -6,7 +6,8 @@
 # show the window (620 x 220, titled "Welmiar") and end with exit code 0 when
 # it is closed:
 #   - a query ("2,5 cal na cm") opens a picture other than the plain one
-#     (what the page shows is the widget test's business);
+#     (what the page shows is the widget test's business), and one with a
+#     tab for a blank ("2,5<tab>cal na cm") the picture of the same with a space;
 #   - a query with another argument after it, and hostile arguments (the
 #     longest one argument Linux passes, 128 KiB; 1 MiB over eight
 #     arguments; control characters and bytes that are no UTF-8; a value
@@ -63,6 +64,10 @@ start plain
 start query '2,5 cal na cm'
 same_picture plain query && fail "started with '2,5 cal na cm', the window shows the plain picture"
 echo "window_query_e2e: '2,5 cal na cm' opens a page of its own; closed with exit code 0"
+# A tab is a blank, as the query reader takes it.
+start tab $'2,5\tcal na cm'
+same_picture query tab || fail "started with '2,5<tab>cal na cm', the window is not that of '2,5 cal na cm'"
+echo "window_query_e2e: '2,5<tab>cal na cm' opens as '2,5 cal na cm' does"
 
 long=$(head -c $((128 * 1024 - 1)) /dev/zero | tr '\0' 'x')
 touched="$sandbox/touched"

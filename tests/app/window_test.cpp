@@ -887,6 +887,8 @@ class WindowTest : public QObject {
         << "metr na sekundę"
         << "100"
         << "27,7777777777778" << 0;
+    QTest::newRow("5\\tm na cm: a tab is a blank")
+        << "5\tm na cm" << 1 << "metr" << "centymetr" << "5" << "500" << 0;
     QTest::newRow("2.5 in to cm: the user's comma") << "2.5 in to cm" << 1 << "cal"
                                                     << "centymetr"
                                                     << "2,5"
