@@ -7,6 +7,7 @@
 // NUL-terminated UTF-8 valid until the next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <optional>
@@ -15,8 +16,12 @@
 #include <vector>
 
 #include "engine/conversion.h"
+#include "engine/digit_groups.h"
 #include "engine/errors.h"
+#include "engine/number_text.h"
+#include "layout/layout.h"
 #include "query/convert.h"
+#include "query/window_query.h"
 #include "tables/pages.h"
 #include "tables/polish_forms.h"
 #include "web/web_locale.h"
@@ -40,6 +45,16 @@ welmiar::query::ListPage& Page(int index) {
                                                      welmiar::ConverterPages().end());
   return pages.at(static_cast<std::size_t>(index));
 }
+
+// Each page's spinner position, as its arrows last left it.
+int& SpinnerPosition(int page) {
+  static std::vector<int> positions(welmiar::ConverterPages().size(),
+                                    welmiar::layout::kSpinner.start);
+  return positions.at(static_cast<std::size_t>(page));
+}
+
+// The conversion the last welmiar_window_query found.
+welmiar::query::WindowConversion g_query;
 
 // What the page does next, as welmiar_convert reports it.
 enum Shown { kResultStays = 0, kResultWritten = 1, kErrorBox = 2 };
@@ -99,6 +114,59 @@ EMSCRIPTEN_KEEPALIVE int welmiar_no_memory() {
   g_text = welmiar::ErrorBoxMessage(std::make_exception_ptr(std::bad_alloc())).value_or("");
   g_notice.clear();
   return kErrorBox;
+}
+
+// One press of an arrow of page `page`'s spinner (`delta` +1 or -1), with
+// the input's text: the text, when it is a position the spinner writes,
+// becomes its position; the position moves by the step within the range, no
+// further; when it moved, 1 with the input's new text in welmiar_text(),
+// else 0 and the input stays as it is.
+EMSCRIPTEN_KEEPALIVE int welmiar_spinner_step(int page, const char* input, int length, int delta) {
+  using welmiar::layout::kSpinner;
+  try {
+    int& position = SpinnerPosition(page);
+    const char32_t thousands = welmiar::CurrentSeparators().thousands;
+    if (const std::optional<int> typed =
+            welmiar::ReadSpinnerText(Text(input, length), thousands, kSpinner.max)) {
+      position = *typed;
+    }
+    const int next = std::clamp(position + (delta < 0 ? -kSpinner.step : kSpinner.step),
+                                kSpinner.min, kSpinner.max);
+    if (next == position) return 0;
+    position = next;
+    g_text = welmiar::WriteSpinnerText(next, thousands);
+    return 1;
+  } catch (...) {
+    return 0;  // out of memory: the arrow does nothing
+  }
+}
+
+// The conversion a text from the page's address asks for, by the windows'
+// rule: 1 with its page, list positions (welmiar_query_page, _first,
+// _second) and the input's text (welmiar_text()); 0 when it names none.
+EMSCRIPTEN_KEEPALIVE int welmiar_window_query(const char* text, int length) {
+  try {
+    const std::optional<welmiar::query::WindowConversion> found =
+        welmiar::query::WindowQuery(Text(text, length));
+    if (!found) return 0;
+    g_query = *found;
+    g_text = g_query.value;
+    return 1;
+  } catch (...) {
+    return 0;  // out of memory: the page opens as it always does
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int welmiar_query_page() {
+  return g_query.page;
+}
+
+EMSCRIPTEN_KEEPALIVE int welmiar_query_first() {
+  return g_query.first;
+}
+
+EMSCRIPTEN_KEEPALIVE int welmiar_query_second() {
+  return g_query.second;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* welmiar_text() {

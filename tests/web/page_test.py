@@ -257,8 +257,9 @@ def spinner(p, cli, shots):
     p.d.find_element(By.CSS_SELECTOR, down).click()
     p.settle()
     equal(p.value("Edit1"), "1", "down from 2")
+    # A text the spinner does not write leaves it where it was (999 here).
     cases = [("0", down, "0"), ("32767", up, "32767"), ("999", up, "1" + NBSP + "000"),
-             ("1" + NBSP + "000", down, "999"), ("2,5", up, "2")]
+             ("1" + NBSP + "000", down, "999"), ("2,5", up, "1" + NBSP + "000")]
     for start, arrow, want in cases:
         p.type_into("Edit1", start)
         p.js("document.querySelector(arguments[0]).click()", arrow)
