@@ -11,8 +11,8 @@
   var MODULE_WASM = "@MODULE_WASM@";
   var WORKER = "@WORKER@";
 
-  // What welmiar_convert asks the page to do.
-  var RESULT_STAYS = 0;
+  // What welmiar_convert asks the page to do besides leaving the result as
+  // it is (0).
   var RESULT_WRITTEN = 1;
   var ERROR_BOX = 2;
 
@@ -205,15 +205,17 @@
   // focus goes back where it was.
   function showBox(box, modal) {
     var focused = document.activeElement;
+    var wasOpen = box.open;
     return new Promise(function (resolve) {
       box.addEventListener(
         "close",
         function () {
-          if (focused && document.contains(focused)) focused.focus();
+          if (!wasOpen && focused && document.contains(focused)) focused.focus();
           resolve();
         },
         { once: true }
       );
+      if (wasOpen) return; // already shown: its closing answers this one too
       if (modal) box.showModal();
       else box.show();
       box.querySelector("button").focus();
