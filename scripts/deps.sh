@@ -33,9 +33,8 @@ packages=(
   # compile for themselves
   gettext locales
   # the web page: the core compiled to WebAssembly and run under node, the
-  # page tested in headless Chromium through Selenium, and DejaVu Sans
-  # Condensed, near the window font's width, in which all eleven tabs fit
-  emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-extra
+  # page tested in headless Chromium through Selenium
+  emscripten nodejs chromium chromium-driver python3-selenium
 )
 
 missing=()
