@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/errors.h"  // ErrorBoxMessage
 
 class QWidget;
 

@@ -29,6 +29,10 @@ using ConversionTable = std::span<const ConversionRow>;
 inline constexpr std::string_view kCommaNotice = "Proszę używać przecinka zamiast kropki :)";
 inline constexpr std::string_view kProgramTitle = "Welmiar";
 
+// Step 1 of the procedure: an input with a full stop anywhere asks for the
+// comma notice ("2.5", "1.000.000"; one notice for any number of them).
+bool CommaNoticeDue(std::string_view input);
+
 // What the procedure uses of a converter page.  The window's page widget and
 // the query core's in-memory page (query::ListPage) each provide one.
 class ConversionPage {

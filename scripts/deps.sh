@@ -33,6 +33,9 @@ packages=(
   # the command line's message catalogues, and the Polish locale its tests
   # compile for themselves
   gettext locales
+  # the web page: the core compiled to WebAssembly and run under node, the
+  # page tested in headless Chromium through Selenium
+  emscripten nodejs chromium chromium-driver python3-selenium
 )
 
 missing=()
