@@ -272,22 +272,22 @@ fi
 
 echo "== a large batch: native against Windows"
 LC_ALL=C "$native_cli" --list >"$dir/pages.txt"
+# The Windows build speaks English (it has no message catalogue), so the
+# native one is kept from its catalogue too, here and for the window's
+# conversions below: a copy of it looks for its catalogue beside itself
+# (../share/locale) and finds an empty folder, so gettext stays English even
+# where the machine has the Polish locale, while the separators, which Qt
+# takes from LC_ALL alone, stay Polish.  (LANGUAGE=en would not do: it
+# changes which group separators Qt's system locale reads.)
+english_cli="$dir/native-without-catalogue/bin/welmiar-cli"
+mkdir -p "$(dirname "$english_cli")" "$dir/native-without-catalogue/share/locale"
+cp "$native_cli" "$english_cli"
 for setting in pl_PL.UTF-8:, C:.; do
   locale="${setting%:*}"
   separator="${setting#*:}"
   input="$dir/batch-$locale.txt"
   python3 "$root/tests/cli/batch_cases.py" "$dir/pages.txt" "$separator" --drawn "$drawn" >"$input"
   status_native=0
-  # The Windows build speaks English (it has no message catalogue), so the
-  # native one is kept from its catalogue too: a copy of it looks for its
-  # catalogue beside itself (../share/locale) and finds an empty folder, so
-  # gettext stays English even where the machine has the Polish locale,
-  # while the separators, which Qt takes from LC_ALL alone, stay Polish.
-  # (LANGUAGE=en would not do: it changes which group separators Qt's
-  # system locale reads.)
-  english_cli="$dir/native-without-catalogue/bin/welmiar-cli"
-  mkdir -p "$(dirname "$english_cli")" "$dir/native-without-catalogue/share/locale"
-  cp "$native_cli" "$english_cli"
   LC_ALL=$locale "$english_cli" --batch <"$input" \
     >"$dir/batch-$locale.native.out" \
     2>"$dir/batch-$locale.native.err" || status_native=$?
@@ -369,7 +369,7 @@ else
 fi
 # Its conversions are the native command line's, digit for digit.
 cut -f1-3 "$report/conversions.txt" >"$report/conversions.in"
-LOCPATH="$dir/no-locales" LC_ALL=pl_PL.UTF-8 "$native_cli" --batch <"$report/conversions.in" \
+LC_ALL=pl_PL.UTF-8 "$english_cli" --batch <"$report/conversions.in" \
   >"$report/conversions.native" || true
 if cut -f4 "$report/conversions.txt" | cmp -s "$report/conversions.native" -; then
   echo "identical: the window's conversions, $(wc -l <"$report/conversions.in") of them"

@@ -56,9 +56,13 @@ echo "number table under node: $(($(date +%s) - start)) s"
 same "$work/table.native" "$work/table.wasm" "the number table"
 
 # The WebAssembly build speaks English (it has no message catalogue), so the
-# native one is kept from its catalogue: with no glibc locales to be found,
-# gettext stays English, while Qt still takes the separators from LC_ALL.
-mkdir -p "$work/no-locales"
+# native one is kept from its catalogue: a copy of it looks for the catalogue
+# beside itself (../share/locale) and finds an empty folder, so gettext stays
+# English even where the machine has the Polish locale, while Qt still takes
+# the separators from LC_ALL.
+english_cli="$work/without-catalogue/bin/welmiar-cli"
+mkdir -p "$(dirname "$english_cli")" "$work/without-catalogue/share/locale"
+cp "$native_cli" "$english_cli"
 LC_ALL=C "$native_cli" --list >"$work/pages.txt"
 for setting in pl_PL.UTF-8:, C:.; do
   locale="${setting%:*}"
@@ -67,7 +71,7 @@ for setting in pl_PL.UTF-8:, C:.; do
   python3 "$(dirname "$0")/../cli/batch_cases.py" "$work/pages.txt" "$separator" \
     --drawn "$drawn" >"$input"
   status_native=0
-  LOCPATH="$work/no-locales" LC_ALL=$locale "$native_cli" --batch <"$input" \
+  LC_ALL=$locale "$english_cli" --batch <"$input" \
     >"$work/batch-$locale.native.out" 2>"$work/batch-$locale.native.err" || status_native=$?
   status_wasm=0
   start=$(date +%s)

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 import browser  # noqa: E402
 import pages  # noqa: E402
+from sandbox import program_env  # noqa: E402
 
 # The lists' start selections, as the window opens every page.
 START = {caption: (units[0], units[0]) for caption, units in pages.UNITS.items()}
@@ -66,7 +67,7 @@ def equal(got, want, what):
 def native(cli, value, source, target, locale="pl_PL.UTF-8"):
     """The native command line's result, or None when it gives none."""
     run = subprocess.run([cli, "--", value, source, target], capture_output=True,
-                         env={"LC_ALL": locale, "PATH": os.environ.get("PATH", "")})
+                         env=program_env(locale))
     return run.stdout.decode("utf-8").rstrip("\n") if run.returncode == 0 else None
 
 
