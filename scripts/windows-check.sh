@@ -387,13 +387,12 @@ if ! env DISPLAY=":$(cat "$report/display")" WINEPREFIX="$prefix_pl" LC_ALL=en_U
   failed=1
 fi
 # Start-up against the floor, a bare Win32 window with the same tab row and
-# the About tab's text (--startup-runs starts of each; the figures are
-# printed, not judged), and what Wine itself costs: a program that does
-# nothing, started from Linux.
-for program in "$window_exe" "$dir/core/winapp/welmiar_floor_window.exe"; do
-  in_window_prefix timeout 300 wine "$driver" --startup "$(windows_path "$program")" "$startup_runs" ||
-    { echo "FAILED: the start-up of $(basename "$program")" >&2; failed=1; }
-done
+# the About tab's text (--startup-runs starts of each, taking turns; the
+# figures are printed, not judged), and what Wine itself costs: a program
+# that does nothing, started from Linux.
+in_window_prefix timeout 300 wine "$driver" --startup "$startup_runs" "$(windows_path "$window_exe")" \
+  "$(windows_path "$dir/core/winapp/welmiar_floor_window.exe")" ||
+  { echo "FAILED: the start-up figures" >&2; failed=1; }
 begin=$(date +%s%N)
 in_window_prefix wine "$driver" --record NUL nothing
 echo "start-up: a program that does nothing, from Linux through Wine: $((($(date +%s%N) - begin) / 1000000)) ms"

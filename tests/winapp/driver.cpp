@@ -14,8 +14,9 @@
 //     <result>: a new start under other regional settings.
 //   welmiar_driver --screenshots <welmiar.exe> <folder> <suffix>
 //     only the screenshots, for a run at another resolution.
-//   welmiar_driver --startup <program.exe> <runs>
-//     the start-up benchmark: time to a painted window, peak working set.
+//   welmiar_driver --startup <runs> <program.exe>...
+//     the start-up benchmark: time to a painted window, peak working set,
+//     the programs started in turns; the last is the one compared with.
 //   welmiar_driver --record <file> <address>
 //     the stand-in for the web browser: appends the address to the file.
 #include <windows.h>
@@ -832,49 +833,80 @@ bool NothingToPaint(HWND window) {
   return clean;
 }
 
-// Starts `exe` `runs` times and prints the time from the start to a window
-// that is visible with nothing left to paint, and the peak working set.
-int Startup(const std::wstring& exe, int runs) {
+struct StartupFigure {
+  std::wstring exe;
   std::vector<double> times;
   SIZE_T peak = 0;
-  LARGE_INTEGER frequency;
+};
+
+// One start of `exe`: the time from CreateProcess to a window that is visible
+// with nothing left to paint, and the peak working set by then.  False when
+// no such window comes.
+bool TimeStart(StartupFigure& figure, bool counted) {
+  LARGE_INTEGER frequency, begin, end;
   QueryPerformanceFrequency(&frequency);
-  for (int run = 0; run < runs; ++run) {
-    LARGE_INTEGER begin, end;
-    QueryPerformanceCounter(&begin);
-    PROCESS_INFORMATION process{};
-    if (!Start(exe, L"", process)) return 1;
-    HWND window = nullptr;
-    const bool shown = WaitFor([&] {
-      window = window ? window : AnyWindowOf(process.dwProcessId);
-      return window && NothingToPaint(window);
-    }, 30000);
-    QueryPerformanceCounter(&end);
-    if (!shown) return 1;
-    times.push_back(1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) /
-                    static_cast<double>(frequency.QuadPart));
+  QueryPerformanceCounter(&begin);
+  PROCESS_INFORMATION process{};
+  if (!Start(figure.exe, L"", process)) return false;
+  HWND window = nullptr;
+  const bool shown = WaitFor([&] {
+    window = window ? window : AnyWindowOf(process.dwProcessId);
+    return window && NothingToPaint(window);
+  }, 30000);
+  QueryPerformanceCounter(&end);
+  if (shown && counted) {
+    figure.times.push_back(1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) /
+                           static_cast<double>(frequency.QuadPart));
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof(memory);
     if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory))) {
-      peak = std::max(peak, memory.PeakWorkingSetSize);
+      figure.peak = std::max(figure.peak, memory.PeakWorkingSetSize);
     }
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
   }
-  std::sort(times.begin(), times.end());
-  const std::wstring name = exe.substr(exe.find_last_of(L"\\/") + 1);
-  std::printf("start-up: %s: median %.1f ms, fastest %.1f ms over %d starts; peak working set %zu KiB\n",
-              welmiar::Utf8FromWide(name).c_str(), times[times.size() / 2], times.front(), runs, peak / 1024);
+  if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return shown;
+}
+
+// Starts every program `runs` times, taking turns in an order that rotates
+// from round to round (after one start of each that is not counted), so
+// that a change of the machine's load falls on all of them alike; prints
+// each one's median, quartiles and fastest time and peak working set, and
+// the ratio of each median to the last program's.
+int Startup(int runs, const std::vector<std::wstring>& programs) {
+  std::vector<StartupFigure> figures;
+  for (const std::wstring& exe : programs) figures.push_back({exe, {}, 0});
+  const std::size_t count = figures.size();
+  for (int round = -1; round < runs; ++round) {
+    for (std::size_t i = 0; i < count; ++i) {
+      StartupFigure& figure = figures[(i + static_cast<std::size_t>(round + 1)) % count];
+      if (!TimeStart(figure, round >= 0)) return 1;
+    }
+  }
+  const auto median = [](const std::vector<double>& sorted) {
+    const std::size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  };
+  for (StartupFigure& figure : figures) std::sort(figure.times.begin(), figure.times.end());
+  const double floor = median(figures.back().times);
+  for (const StartupFigure& figure : figures) {
+    const std::vector<double>& t = figure.times;
+    const std::wstring name = figure.exe.substr(figure.exe.find_last_of(L"\\/") + 1);
+    std::printf("start-up: %s: median %.1f ms (quartiles %.1f to %.1f, fastest %.1f) over %d starts, "
+                "%.2fx the last; peak working set %zu KiB\n",
+                welmiar::Utf8FromWide(name).c_str(), median(t), t[t.size() / 4], t[(3 * t.size()) / 4],
+                t.front(), runs, median(t) / floor, figure.peak / 1024);
+  }
   return 0;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc == 4 && std::wcscmp(argv[1], L"--startup") == 0) {
-    return Startup(argv[2], std::max(1, _wtoi(argv[3])));
+  if (argc >= 4 && std::wcscmp(argv[1], L"--startup") == 0) {
+    return Startup(std::max(1, _wtoi(argv[2])), std::vector<std::wstring>(argv + 3, argv + argc));
   }
   if (argc == 4 && std::wcscmp(argv[1], L"--record") == 0) {
     FILE* out = _wfopen(argv[2], L"ab");
