@@ -61,12 +61,13 @@ void Check(bool ok, const std::string& what) {
   std::fflush(stdout);
 }
 
-// Polls `condition` until it holds or the deadline passes.
-bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
+// Polls `condition` every `step` milliseconds until it holds or the deadline
+// passes.
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000, DWORD step = 10) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > milliseconds) return false;
-    Sleep(10);
+    Sleep(step);
   }
   return true;
 }
@@ -839,6 +840,12 @@ struct StartupFigure {
   SIZE_T peak = 0;
 };
 
+// How often a start is looked at: at every 10 ms the times came in steps of
+// 11 ms (the sleep and the look), which moved a median by 7 % at a time;
+// looking every millisecond would load Wine's server, which the program
+// started needs, more for a window of many controls than for one of few.
+constexpr DWORD kStartupPoll = 2;
+
 // One start of `exe`: the time from CreateProcess to a window that is visible
 // with nothing left to paint, and the peak working set by then.  False when
 // no such window comes.
@@ -852,7 +859,7 @@ bool TimeStart(StartupFigure& figure, bool counted) {
   const bool shown = WaitFor([&] {
     window = window ? window : AnyWindowOf(process.dwProcessId);
     return window && NothingToPaint(window);
-  }, 30000);
+  }, 30000, kStartupPoll);
   QueryPerformanceCounter(&end);
   if (shown && counted) {
     figure.times.push_back(1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) /
