@@ -67,16 +67,24 @@ bool KeyDown(int key) {
   return GetKeyState(key) < 0;
 }
 
+// The screen's device context, for measuring texts: one for all the texts
+// of a page.
+struct ScreenDc {
+  HDC dc = GetDC(nullptr);
+  ScreenDc() = default;
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  ~ScreenDc() { ReleaseDC(nullptr, dc); }
+};
+
 // The size a one-line text takes in `font`, or the height of `text` wrapped
 // at `width`.
-SIZE TextSize(HFONT font, const std::wstring& text, int width = 0) {
-  HDC dc = GetDC(nullptr);
+SIZE TextSize(HDC dc, HFONT font, const std::wstring& text, int width = 0) {
   HGDIOBJ old = SelectObject(dc, font);
   RECT box{0, 0, width, 0};
   const UINT format = DT_CALCRECT | DT_NOPREFIX | (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   return {width > 0 ? width : box.right - box.left, box.bottom - box.top};
 }
 
@@ -195,26 +203,38 @@ bool TMainForm::create() {
   RegisterClassExW(&panelClass);
 
   m_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-  // Title bar with system menu, minimise and close; a single line border of
-  // fixed size.
-  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  m_window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, WideFromUtf8(layout::kWindowCaption).c_str(), style,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                             nullptr, m_instance, this);
+  // Every window is made where it goes and as large as it is: under Wine
+  // each later move costs a round of messages and a call to its server.
+  // The scale is the system's until the window is on its monitor.
+  m_dpi = static_cast<int>(GetDpiForSystem());
+  makeFonts();
+  RECT frame = centredFrame();
+  m_window = CreateWindowExW(kWindowExStyle, kWindowClass, WideFromUtf8(layout::kWindowCaption).c_str(),
+                             kWindowStyle, frame.left, frame.top, frame.right - frame.left,
+                             frame.bottom - frame.top, nullptr, nullptr, m_instance, this);
   if (!m_window) return false;
-  m_dpi = static_cast<int>(GetDpiForWindow(m_window));
+  if (const int dpi = static_cast<int>(GetDpiForWindow(m_window)); dpi != m_dpi) {
+    m_dpi = dpi;
+    makeFonts();
+    frame = centredFrame();
+    SetWindowPos(m_window, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   createControls();
+  return true;
+}
+
+RECT TMainForm::centredFrame() const {
   // The whole window, frame included, centred on the area all monitors span.
   const layout::Size client = layout::ScaleToText(layout::kClientArea, m_textHeight);
   RECT outer{0, 0, client.width, client.height};
-  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_CONTROLPARENT, static_cast<UINT>(m_dpi));
+  AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(m_dpi));
   const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
   const SIZE size{outer.right - outer.left, outer.bottom - outer.top};
   const POINT at = CentredPosition(desktop, size);
-  SetWindowPos(m_window, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
+  return {at.x, at.y, at.x + size.cx, at.y + size.cy};
 }
 
 void TMainForm::show(int showCommand) {
@@ -271,19 +291,33 @@ HFONT TMainForm::fontFor(const layout::Font& font) const {
   return font.height == layout::kRegular.height ? m_font : m_small;
 }
 
+RECT TMainForm::pageArea() const {
+  // The pages fill the tab control's display area.
+  const layout::Box pages = scaled(layout::kPageControl);
+  RECT area{pages.left, pages.top, pages.right(), pages.bottom()};
+  SendMessageW(m_pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const layout::Size size = layout::ScaleToText(layout::kPageArea, m_textHeight);
+  return {area.left, area.top, area.left + size.width, area.top + size.height};
+}
+
 HWND TMainForm::createPanel() {
-  return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
-                         WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_window, nullptr,
-                         m_instance, this);
+  const RECT area = pageArea();
+  HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+                               WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, area.left, area.top,
+                               area.right - area.left, area.bottom - area.top, m_window, nullptr,
+                               m_instance, this);
+  // Above the tab control, which was made before it.
+  SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return panel;
 }
 
 void TMainForm::createControls() {
-  makeFonts();
   updateColours();
+  const layout::Box pages = scaled(layout::kPageControl);
   m_pages = CreateWindowExW(0, WC_TABCONTROLW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_SINGLELINE,
-                            0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(kTabId), m_instance,
-                            nullptr);
+                            pages.left, pages.top, pages.width, pages.height, m_window,
+                            reinterpret_cast<HMENU>(kTabId), m_instance, nullptr);
   // The font first: measured in another, the tabs would not fit for a moment
   // and the row would make its scroll arrows.
   fitTabs();
@@ -300,7 +334,6 @@ void TMainForm::createControls() {
   m_image = m_about.of(layout::Role::Icon, layout::kAboutPage);
   m_link = m_about.of(layout::Role::WebLink, layout::kAboutPage);
   SetWindowSubclass(m_link, &TMainForm::LinkProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  placeControls();
   showPage(layout::kAboutTab);
 }
 
@@ -321,8 +354,6 @@ void TMainForm::completeWindow() {
     page.result = of(layout::Role::ResultEdit);
     page.button = of(layout::Role::ComputeButton);
   }
-  // Placed out of sight: the picture on the screen is not touched.
-  placeControls(true);
   // Hidden: the About tab stays shown, or the page asked for is shown after.
   showPage(static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)));
 }
@@ -332,8 +363,10 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
   using layout::Kind;
   using layout::Role;
   page.panel = createPanel();
+  const ScreenDc screen;
   for (std::size_t i = 0; i < N; ++i) {
     const layout::Control& entry = entries[i];
+    const Placement place = placement(entry, screen.dc);
     const int id = index < 0 ? AboutId(entry.role) : ControlId(index, entry.role);
     const wchar_t* kind = WC_STATICW;
     DWORD style = WS_CHILD | WS_VISIBLE | (entry.tabStop ? WS_TABSTOP : 0);
@@ -365,11 +398,13 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
         style |= entry.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         break;
     }
-    HWND control = CreateWindowExW(extended, kind, WideFromUtf8(entry.text).c_str(), style, 0, 0, 0, 0,
-                                   page.panel,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance,
-                                   nullptr);
+    HWND control = CreateWindowExW(extended, kind, WideFromUtf8(entry.text).c_str(), style,
+                                   place.box.left, place.box.top, place.box.width, place.box.height,
+                                   page.panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   m_instance, nullptr);
     page.controls[i] = control;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(place.font), FALSE);
+    if (entry.kind == Kind::Image) setIcon(control, place.box);
     if (entry.kind == Kind::DropDownList && index >= 0) {
       const PageDescription& description = ConverterPages()[static_cast<std::size_t>(index)];
       for (const char* unit : description.entries()) {
@@ -377,6 +412,7 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
         SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
       }
       SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(layout::kOpenListRows), 0);
+      fitList(control, place.box);
       const int start = entry.role == Role::FirstUnitList ? description.firstStartIndex
                                                           : description.secondStartIndex;
       SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(start), 0);
@@ -387,6 +423,9 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
     }
     if (entry.kind == Kind::Spinner) {
       SendMessageW(control, UDM_SETBUDDY, reinterpret_cast<WPARAM>(page.of(entry.buddy, entries)), 0);
+      // Wine's up-down control takes a width of its own with its buddy.
+      SetWindowPos(control, nullptr, place.box.left, place.box.top, place.box.width, place.box.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       SendMessageW(control, UDM_SETRANGE32, static_cast<WPARAM>(layout::kSpinner.min),
                    layout::kSpinner.max);
       SendMessageW(control, UDM_SETPOS32, 0, layout::kSpinner.start);
@@ -397,68 +436,70 @@ void TMainForm::createPage(PageWindows<N>& page, const layout::Control (&entries
   }
 }
 
+TMainForm::Placement TMainForm::placement(const layout::Control& entry, HDC dc) const {
+  using layout::Sizing;
+  Placement place{scaled(entry.box), fontFor(entry.font)};
+  if (entry.role == layout::Role::WebLink && m_linkHover) place.font = m_underlined;
+  if (entry.sizing != Sizing::Fixed) {
+    const SIZE size = TextSize(dc, place.font, WideFromUtf8(entry.text),
+                               entry.sizing == Sizing::WrapToWidth ? place.box.width : 0);
+    place.box.width = size.cx;
+    place.box.height = size.cy;
+  }
+  return place;
+}
+
+void TMainForm::setIcon(HWND image, const layout::Box& box) {
+  HICON icon = static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                                             box.width, box.height, 0));
+  SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  if (m_icon) DestroyIcon(m_icon);
+  m_icon = icon;
+}
+
+void TMainForm::fitList(HWND list, const layout::Box& box) {
+  // A drop-down list's height is that of the open list; the closed list is
+  // as high as its selection field makes it, and that is made as high as
+  // the layout says.
+  const int row = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(list, nullptr, box.left, box.top, box.width,
+               box.height + layout::kOpenListRows * row + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT closed{};
+  GetWindowRect(list, &closed);
+  const int field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               field + box.height - (closed.bottom - closed.top));
+}
+
 template <std::size_t N>
 void TMainForm::placePage(const PageWindows<N>& page, const layout::Control (&entries)[N]) {
-  using layout::Sizing;
+  const RECT area = pageArea();
+  SetWindowPos(page.panel, nullptr, area.left, area.top, area.right - area.left,
+               area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenDc screen;
   for (std::size_t i = 0; i < N; ++i) {
     const layout::Control& entry = entries[i];
     HWND control = page.controls[i];
-    const layout::Box box = scaled(entry.box);
-    HFONT font = fontFor(entry.font);
-    if (control == m_link && m_linkHover) font = m_underlined;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(control));
-    SIZE size{box.width, box.height};
-    if (entry.sizing != Sizing::Fixed) {
-      size = TextSize(font, WideFromUtf8(entry.text), entry.sizing == Sizing::WrapToWidth ? box.width : 0);
-    }
-    if (entry.kind == layout::Kind::Image) {
-      HICON icon = static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(kProgramIcon),
-                                                 IMAGE_ICON, box.width, box.height, 0));
-      SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-      if (m_icon) DestroyIcon(m_icon);
-      m_icon = icon;
-    }
+    const Placement place = placement(entry, screen.dc);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(place.font), IsWindowVisible(control));
+    if (entry.kind == layout::Kind::Image) setIcon(control, place.box);
     if (entry.kind == layout::Kind::DropDownList) {
-      // A drop-down list's height is that of the open list; the closed list
-      // is as high as its selection field makes it, and that is made as high
-      // as the layout says.
-      const int row = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0));
-      size.cy = box.height + layout::kOpenListRows * row + 2;
-      SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-      RECT closed{};
-      GetWindowRect(control, &closed);
-      const int field =
-          static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   field + box.height - (closed.bottom - closed.top));
-      continue;
+      fitList(control, place.box);
+    } else {
+      SetWindowPos(control, nullptr, place.box.left, place.box.top, place.box.width,
+                   place.box.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SetWindowPos(control, nullptr, box.left, box.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
-void TMainForm::placeControls(bool converterPagesOnly) {
-  if (!converterPagesOnly) fitTabs();
+void TMainForm::placeControls() {
+  fitTabs();
   const layout::Box pages = scaled(layout::kPageControl);
-  if (!converterPagesOnly) {
-    SetWindowPos(m_pages, nullptr, pages.left, pages.top, pages.width, pages.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  // The pages fill the tab control's display area, above the tab control.
-  RECT area{pages.left, pages.top, pages.right(), pages.bottom()};
-  SendMessageW(m_pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-  const layout::Size size = layout::ScaleToText(layout::kPageArea, m_textHeight);
-  const auto placePanel = [&](HWND panel) {
-    SetWindowPos(panel, HWND_TOP, area.left, area.top, size.width, size.height, SWP_NOACTIVATE);
-  };
-  if (!converterPagesOnly) {
-    placePanel(m_about.panel);
-    placePage(m_about, layout::kAboutPage);
-  }
+  SetWindowPos(m_pages, nullptr, pages.left, pages.top, pages.width, pages.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  placePage(m_about, layout::kAboutPage);
   for (ConverterPage& page : m_converterPages) {
-    if (!page.panel) continue;
-    placePanel(page.panel);
-    placePage(page, layout::kConverterPage);
+    if (page.panel) placePage(page, layout::kConverterPage);
   }
 }
 

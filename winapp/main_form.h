@@ -137,17 +137,36 @@ class TMainForm {
   // A message a panel passes up: notifications and colours of its controls.
   bool handleFromPanel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
+  // Title bar with system menu, minimise and close; a single line border of
+  // fixed size.
+  static constexpr DWORD kWindowStyle =
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  static constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+  // Where a control goes at the window's scale, and in which font.
+  struct Placement {
+    layout::Box box;
+    HFONT font;
+  };
+
+  RECT centredFrame() const;
+  // The tab control's display area, which the pages fill.
+  RECT pageArea() const;
   void createControls();
+  // A hidden panel filling the page area, above the tab control.
   HWND createPanel();
   // Creates the controls of one page as the layout lists them.
   template <std::size_t N>
   void createPage(PageWindows<N>& page, const layout::Control (&entries)[N], int index);
   template <std::size_t N>
   void placePage(const PageWindows<N>& page, const layout::Control (&entries)[N]);
+  // `dc` measures the texts of the controls sized to them.
+  Placement placement(const layout::Control& entry, HDC dc) const;
+  void setIcon(HWND image, const layout::Box& box);
+  void fitList(HWND list, const layout::Box& box);
   void makeFonts();
   HFONT fontFor(const layout::Font& font) const;
-  // Places everything by the scaling rule, or only the converter pages.
-  void placeControls(bool converterPagesOnly = false);
+  // Places everything anew by the scaling rule, after a change of scale.
+  void placeControls();
   void fitTabs();
   void updateColours();
   int scaled(int length) const;
