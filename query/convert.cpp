@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Converter: the units found by name, the procedure run on their page's
+// ListPage, and its report turned into one failure of a kind.
 #include "query/convert.h"
 
 #include <utility>
@@ -48,7 +50,7 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
   }
 
   ListPage& page = m_pages[c.units.page];
-  c.page = &page.description();
+  c.page = &m_names.pages()[c.units.page];
   page.prepare(c.units.first, c.units.second, value);
   ConversionReport report = Convert(page, c.page->table());
   // Where the full stop is the decimal separator, asking for a comma would be
