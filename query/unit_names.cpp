@@ -1,5 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The name tables of UnitNames, built once from the quantity files: one hash
+// map a step of the lookup, every beginning of every folded entry, and the
+// spellings the suggestions compare; and the messages for names that find
+// no single unit.
 #include "query/unit_names.h"
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -387,6 +392,9 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
 
 PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool suggest) const {
   using Kind = NameMatch::Kind;
+  std::string fromNfc, toNfc;
+  from = InNfc(from, fromNfc);
+  to = InNfc(to, toNfc);
   const NameMatch a = resolve(from);
   const NameMatch b = resolve(to);
   if (a.kind == Kind::Unknown || b.kind == Kind::Unknown || a.kind == Kind::Absent ||

@@ -70,7 +70,8 @@ class UnitNames {
 
   std::span<const PageDescription> pages() const { return m_pages; }
 
-  // Tries, in this order, and stops at the first step that finds anything:
+  // Tries, in this order, and stops at the first step that finds anything
+  // (`name` as resolvePair passes it, in NFC):
   //   1. an entry exactly as written ("mila lądowa");
   //   2. a symbol, English name, Polish form or other Polish name exactly as
   //      written ("MB", "Mb", "KB", "in", "metrów", "w metrach" -> "metrach",
@@ -86,8 +87,8 @@ class UnitNames {
   //      step 2, "milim" begins three entries and is ambiguous).
   NameMatch resolve(std::string_view name) const;
 
-  // Resolves FROM and TO and finds the first page that holds both.  On the
-  // program's pages:
+  // Resolves FROM and TO, each in NFC first (query/nfc.h), and finds the
+  // first page that holds both.  On the program's pages:
   //   "in", "cm"    -> Ok on the length page, first 0 ("cal"), second 1.
   //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
   //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
@@ -108,8 +109,10 @@ class UnitNames {
   // number of names times the length of the longest.
   std::vector<std::string_view> suggestions(std::string_view name) const;
 
-  // Whether resolve finds `name` as a whole name (steps 1 to 4), not only as
-  // the beginning of an entry: "mila lądowa", "mi", "METROW" but not "mila l".
+  // Whether resolve finds `name` as a whole name, not only as the beginning
+  // of an entry: by step 1, 2, 4 or 5 ("mila lądowa", "mi", "MILA LADOWA",
+  // "METROW"), not "mila l".  The names of units no page has (steps 3 and 6)
+  // are no whole names here.
   bool isWholeName(std::string_view name) const;
 
   // The most words any name of a unit has: FROM and TO of a typed query
