@@ -32,6 +32,8 @@ packages=(
   # the command line's message catalogues, and the Polish locale its tests
   # compile for themselves
   gettext locales
+  # the Unicode conformance test that the query reader's NFC is checked on
+  unicode-data
 )
 
 missing=()
