@@ -8,6 +8,7 @@
 
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -33,7 +34,8 @@ Converter::Converter(const UnitNames& names) : m_names(names) {
 
 const Conversion& Converter::convert(std::string_view value, std::string_view from,
                                      std::string_view to) {
-  return convert(value, m_names.resolvePair(from, to));
+  std::string fromNfc, toNfc;
+  return convert(value, m_names.resolvePair(InNfc(from, fromNfc), InNfc(to, toNfc)));
 }
 
 const Conversion& Converter::convert(std::string_view value, PairMatch units) {

@@ -67,8 +67,8 @@ class Converter {
   const UnitNames& names() const { return m_names; }
 
   // `value` from the unit named `from` into the unit named `to`, both found
-  // by UnitNames::resolvePair, converted by the conversion procedure on their
-  // page exactly as the window does.  Valid until the next call.
+  // in NFC by UnitNames::resolvePair, converted by the conversion procedure
+  // on their page exactly as the window does.  Valid until the next call.
   //   "2,5", "cal", "cm"    -> Converted "6,35"
   //   "2.5", "in", "cm"     -> Failed "'2.5' is not a valid floating point value",
   //                            commaNotice (Polish settings)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -115,7 +116,16 @@ char32_t Compose(char32_t a, char32_t b) {
 // Whether NFC may change `text`: some character is one that NFC may change
 // or move.
 bool MayChangeText(std::string_view text) {
+  // Eight bytes at a time while none is kFirstByteThatMayChange or more: a
+  // byte is when its top bit is set and its low seven bits plus 0x34 reach
+  // 0x80 (which carries into no other byte).  Then byte by byte.
+  constexpr std::uint64_t kTops = 0x8080808080808080u, kLows = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kAdd = 0x0101010101010101u * (0x80 - (kFirstByteThatMayChange & 0x7F));
   std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if ((((word & kLows) + kAdd) & word & kTops) != 0) break;
+  }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < kFirstByteThatMayChange) ++i;
   while (i < text.size()) {
     char32_t c;

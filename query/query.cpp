@@ -37,6 +37,7 @@ std::size_t BlankAt(std::string_view text) {
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
+  words.reserve(8);  // room for nearly every query at once
   std::size_t i = 0;
   while (i < text.size()) {
     if (const std::size_t blank = BlankAt(text.substr(i)); blank != 0) {
@@ -221,26 +222,29 @@ struct UnitsRead {
   bool split = false;            // some split fitted the most words a name has
   std::vector<PairMatch> found;  // the different pairs, in the order found
   PairMatch best;                // the failure that got furthest, without
-  int bestProgress = -1;         // suggestions for unknown names
+  int bestProgress = -1;         // its message
   std::string bestFrom, bestTo;  // its names
 };
 
 // One way to read the start of a query as a number followed by unit names.
 struct Reading {
-  std::string value;      // as typed
-  std::string valueRead;  // the value as the window reads it (Query::valueRead)
-  bool replaced = false;  // Query::separatorReplaced
-  bool number = false;    // valueRead is a number by the grammar
+  std::string_view value;  // as typed
+  std::string valueRead;   // the value as the window reads it (Query::valueRead)
+  bool replaced = false;   // Query::separatorReplaced
+  bool number = false;     // valueRead is a number by the grammar
+  bool counts = false;     // its pairs count (CountPairs)
   UnitWords words;
   UnitsRead units;
 };
 
-Reading MakeReading(std::string_view value, std::string_view number, UnitWords words,
-                    std::string_view decimal) {
-  Reading r{std::string(value), {}, false, false, words, {}};
+// Adds a reading of `number`, typed as `value`, leaving `words`.
+void AddReading(std::vector<Reading>& readings, std::string_view value, std::string_view number,
+                UnitWords words, std::string_view decimal) {
+  Reading& r = readings.emplace_back();
+  r.value = value;
   r.valueRead = ValueRead(number, decimal, r.replaced);
   r.number = IsNumberText(r.valueRead, decimal);
-  return r;
+  r.words = words;
 }
 
 // Every way the start of the query can be read as a number followed by unit
@@ -250,14 +254,15 @@ Reading MakeReading(std::string_view value, std::string_view number, UnitWords w
 // which the last may carry a fraction and a unit name.
 std::vector<Reading> Readings(std::span<const std::string_view> words, std::string_view decimal) {
   std::vector<Reading> readings;
+  readings.reserve(2);
   const std::string_view first = words[0];
   const auto rest = [&](std::size_t from) { return words.subspan(from); };
-  readings.push_back(MakeReading(first, first, {{}, rest(1)}, decimal));
+  AddReading(readings, first, first, {{}, rest(1)}, decimal);
 
   if (!readings.front().number) {
     for (const std::size_t end : AttachedEnds(first, decimal)) {
       const std::string_view number = first.substr(0, end);
-      readings.push_back(MakeReading(number, number, {first.substr(end), rest(1)}, decimal));
+      AddReading(readings, number, number, {first.substr(end), rest(1)}, decimal);
     }
   }
 
@@ -271,7 +276,7 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
                                  static_cast<std::size_t>(group.data() - first.data()) + 3);
     if (group.size() == 3) {
       number += group;
-      readings.push_back(MakeReading(typed, number, {{}, rest(j + 1)}, decimal));
+      AddReading(readings, typed, number, {{}, rest(j + 1)}, decimal);
       continue;
     }
     // The last group: a fraction, a unit name written onto it, or both.
@@ -280,8 +285,8 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
     if (!tail.empty() && (!StartsLikeAName(tail) || tail.starts_with(decimal))) break;
     const std::string_view value(first.data(),
                                  static_cast<std::size_t>(group.data() - first.data()) + end);
-    readings.push_back(MakeReading(value, number + std::string(group.substr(0, end)),
-                                   {tail, rest(j + 1)}, decimal));
+    AddReading(readings, value, number + std::string(group.substr(0, end)), {tail, rest(j + 1)},
+               decimal);
     break;
   }
   return readings;
@@ -301,7 +306,7 @@ int Progress(const PairMatch& pair, const UnitNames& names) {
 }
 
 // Adds an Ok pair to `pairs` unless they hold it already.
-void AddPair(std::vector<PairMatch>& pairs, PairMatch pair) {
+void AddPair(std::vector<PairMatch>& pairs, PairMatch& pair) {
   const bool seen = std::any_of(pairs.begin(), pairs.end(), [&](const PairMatch& p) {
     return p.page == pair.page && p.first == pair.first && p.second == pair.second;
   });
@@ -319,13 +324,17 @@ struct Split {
 std::vector<Split> Splits(const UnitWords& w, std::size_t most) {
   const std::size_t n = w.size();
   std::vector<Split> splits;
+  if (n > 2 * most + 2) return splits;
+  splits.reserve(2 * n);
+  const auto add = [&](Split s) {
+    if (s.fromEnd <= most && n - s.toBegin <= most) splits.push_back(s);
+  };
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (!IsConnector(w[i])) continue;
-    splits.push_back({i, i + 1});
-    if (i + 2 < n && IsToIle(w[i], w[i + 1])) splits.push_back({i, i + 2});
+    add({i, i + 1});
+    if (i + 2 < n && IsToIle(w[i], w[i + 1])) add({i, i + 2});
   }
-  for (std::size_t i = 1; i < n; ++i) splits.push_back({i, i});
-  std::erase_if(splits, [&](const Split& s) { return s.fromEnd > most || n - s.toBegin > most; });
+  for (std::size_t i = 1; i < n; ++i) add({i, i});
   return splits;
 }
 
@@ -343,9 +352,9 @@ void PreferWholeNames(const UnitWords& w, std::span<const Split> splits, const U
     std::string from = w.join(0, s.fromEnd);
     std::string to = w.join(s.toBegin, w.size());
     if (!names.isWholeName(from) || !names.isWholeName(to)) continue;
-    PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
+    PairMatch pair = names.resolvePair(from, to, /*explain=*/false);
     if (pair.status == PairMatch::Status::Ok) {
-      AddPair(whole, std::move(pair));
+      AddPair(whole, pair);
     } else if (pair.status == PairMatch::Status::DifferentQuantities && !different) {
       different.emplace();
       different->best = std::move(pair);
@@ -364,18 +373,17 @@ void PreferWholeNames(const UnitWords& w, std::span<const Split> splits, const U
   }
 }
 
-// Every split of the unit words, and the pairs they give.
-UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
-  UnitsRead read;
+// Every split of the unit words, and the pairs they give, into `read`.
+void ReadUnits(const UnitWords& w, const UnitNames& names, UnitsRead& read) {
   const std::vector<Split> splits = Splits(w, static_cast<std::size_t>(names.mostWords()));
   read.split = !splits.empty();
   bool different = false;
   for (const Split& s : splits) {
     std::string from = w.join(0, s.fromEnd);
     std::string to = w.join(s.toBegin, w.size());
-    PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
+    PairMatch pair = names.resolvePair(from, to, /*explain=*/false);
     if (pair.status == PairMatch::Status::Ok) {
-      AddPair(read.found, std::move(pair));
+      AddPair(read.found, pair);
       continue;
     }
     different = different || pair.status == PairMatch::Status::DifferentQuantities;
@@ -390,7 +398,6 @@ UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
   if (read.found.size() > 1 || (read.found.size() == 1 && different)) {
     PreferWholeNames(w, splits, names, read);
   }
-  return read;
 }
 
 // Every reading of the number with at least two unit words, and what they
@@ -400,47 +407,45 @@ std::vector<Reading> ReadingsWithUnits(std::span<const std::string_view> words,
   std::vector<Reading> readings = Readings(words, decimal);
   std::erase_if(readings, [&](Reading& r) {
     if (r.words.size() < 2) return true;
-    r.units = ReadUnits(r.words, names);
+    ReadUnits(r.words, names, r.units);
     return !r.units.split;
   });
   return readings;
 }
 
-// A pair of units that a reading comes to.
-struct Found {
-  const Reading* reading;
-  const PairMatch* pair;
-};
-
-// The pairs the readings come to.  The first word as it stands counts only
-// when it is a number; where it is none, and no other reading comes to a
-// pair, it stays the value, as it always has been.
-std::vector<Found> PairsFound(const std::vector<Reading>& readings) {
+// Marks the readings whose pairs count, and returns how many pairs they
+// come to.  The first word as it stands counts only when it is a number;
+// where it is none, and no other reading comes to a pair, it stays the
+// value, as it always has been.
+std::size_t CountPairs(std::vector<Reading>& readings) {
   const bool numberFound = std::any_of(readings.begin() + 1, readings.end(), [](const Reading& r) {
     return r.number && !r.units.found.empty();
   });
-  std::vector<Found> found;
-  for (const Reading& r : readings) {
-    if (!r.number && (&r != &readings.front() || numberFound)) continue;
-    for (const PairMatch& pair : r.units.found) found.push_back({&r, &pair});
+  std::size_t pairs = 0;
+  for (Reading& r : readings) {
+    r.counts = r.number || (&r == &readings.front() && !numberFound);
+    if (r.counts) pairs += r.units.found.size();
   }
-  return found;
+  return pairs;
+}
+
+// The first reading that counts and comes to a pair.
+Reading& FirstAnswering(std::vector<Reading>& readings) {
+  return *std::find_if(readings.begin(), readings.end(),
+                       [](const Reading& r) { return r.counts && !r.units.found.empty(); });
 }
 
 // The failure a query is refused with: the one that got furthest, of equal
 // ones that of the reading that took more of the text as a number.  Only
-// the message that is kept is worth the suggestions for its unknown names.
-std::pair<const Reading*, PairMatch> KeptFailure(const std::vector<Reading>& readings,
-                                                 const UnitNames& names) {
-  const Reading* best = &readings.front();
-  for (const Reading& r : readings) {
+// the failure that is kept is worth its message.
+Reading& KeptFailure(std::vector<Reading>& readings, const UnitNames& names) {
+  Reading* best = &readings.front();
+  for (Reading& r : readings) {
     if (r.units.bestProgress >= best->units.bestProgress) best = &r;
   }
-  const UnitsRead& units = best->units;
-  if (units.best.status == PairMatch::Status::Unknown) {
-    return {best, names.resolvePair(units.bestFrom, units.bestTo)};
-  }
-  return {best, units.best};
+  UnitsRead& units = best->units;
+  units.best = names.resolvePair(units.bestFrom, units.bestTo);
+  return *best;
 }
 
 // "cal -> centymetr (Długość)"
@@ -455,36 +460,44 @@ std::string PairText(const PairMatch& pair, const UnitNames& names) {
   return text;
 }
 
-// The message for several pairs: the units can be read in more than one
-// way, or, where the readings differ in their number, the number, which
-// then stands before each pair.
-std::string CompetingReadings(std::span<const Found> found, const UnitNames& names) {
-  const bool oneNumber = std::all_of(found.begin(), found.end(), [&](const Found& f) {
-    return f.reading->valueRead == found[0].reading->valueRead;
+// The message for several pairs, those of the readings that count: the
+// units can be read in more than one way, or, where the readings differ in
+// their number, the number, which then stands before each pair.
+std::string CompetingReadings(const std::vector<Reading>& readings, const UnitNames& names) {
+  const std::string& firstNumber =
+      std::find_if(readings.begin(), readings.end(), [](const Reading& r) {
+        return r.counts && !r.units.found.empty();
+      })->valueRead;
+  const bool oneNumber = std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
+    return !r.counts || r.units.found.empty() || r.valueRead == firstNumber;
   });
-  std::string readings;
+  std::string list;
   const char* separator = "";
-  for (const Found& f : found) {
-    readings += separator;
-    if (!oneNumber) {
-      readings += f.reading->valueRead;
-      readings += ": ";
+  for (const Reading& r : readings) {
+    if (!r.counts) continue;
+    for (const PairMatch& pair : r.units.found) {
+      list += separator;
+      if (!oneNumber) {
+        list += r.valueRead;
+        list += ": ";
+      }
+      list += PairText(pair, names);
+      separator = ", ";
     }
-    readings += PairText(*f.pair, names);
-    separator = ", ";
   }
   return Format(oneNumber ? Tr("the units can be read in more than one way: %s")
                           : Tr("the number can be read in more than one way: %s"),
-                {readings});
+                {list});
 }
 
-// The query a reading gives, with the units still to be set.
-Query QueryOf(const Reading& r, Query::Status status) {
+// The query a reading gives, with its units.
+Query QueryOf(Reading& r, Query::Status status, PairMatch pair) {
   Query query;
   query.status = status;
   query.value = r.value;
-  query.valueRead = r.valueRead;
+  query.valueRead = std::move(r.valueRead);
   query.separatorReplaced = r.replaced;
+  query.pair = std::move(pair);
   return query;
 }
 
@@ -500,30 +513,26 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
 
   // Step 2: every way to read the number, and what the unit words it leaves
   // come to.
-  const std::vector<Reading> readings =
-      ReadingsWithUnits(words, EncodeUtf8(separators.decimal), names);
+  std::vector<Reading> readings = ReadingsWithUnits(words, EncodeUtf8(separators.decimal), names);
   if (readings.empty()) return {};
 
   // Step 3: the pairs of units the readings come to; exactly one answers.
-  const std::vector<Found> found = PairsFound(readings);
-  if (found.size() == 1) {
-    Query query = QueryOf(*found[0].reading, Query::Status::Ok);
-    query.pair = *found[0].pair;
-    return query;
+  const std::size_t pairs = CountPairs(readings);
+  if (pairs == 1) {
+    Reading& r = FirstAnswering(readings);
+    return QueryOf(r, Query::Status::Ok, std::move(r.units.found.front()));
   }
 
   // Step 4: why the query is refused: the failure that got furthest, or the
   // competing readings.
-  if (found.empty()) {
-    auto [reading, failure] = KeptFailure(readings, names);
-    Query query = QueryOf(*reading, Query::Status::UnitProblem);
-    query.pair = std::move(failure);
-    return query;
+  if (pairs == 0) {
+    Reading& r = KeptFailure(readings, names);
+    return QueryOf(r, Query::Status::UnitProblem, std::move(r.units.best));
   }
-  Query query = QueryOf(*found[0].reading, Query::Status::UnitProblem);
-  query.pair.status = PairMatch::Status::Ambiguous;
-  query.pair.problem = CompetingReadings(found, names);
-  return query;
+  PairMatch choice;
+  choice.status = PairMatch::Status::Ambiguous;
+  choice.problem = CompetingReadings(readings, names);
+  return QueryOf(FirstAnswering(readings), Query::Status::UnitProblem, std::move(choice));
 }
 
 std::size_t QueryCharacters(std::u16string_view text) {

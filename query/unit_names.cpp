@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/messages.h"
-#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -321,9 +320,8 @@ std::string UnitNames::namedUnit(std::string_view name, UnitRef ref) const {
 }
 
 // "'metrz' (did you mean 'metr'?)", or just "'x'" when nothing is near.
-std::string UnitNames::unknownName(std::string_view name, bool suggest) const {
-  const std::vector<std::string_view> near =
-      suggest ? suggestions(name) : std::vector<std::string_view>();
+std::string UnitNames::unknownName(std::string_view name) const {
+  const std::vector<std::string_view> near = suggestions(name);
   switch (near.size()) {
     case 0:
       return Format(Tr("'%s'"), {name});
@@ -352,16 +350,18 @@ std::string UnitNames::absentName(std::string_view name, const NameMatch& match)
 // 'metry'" showing the known name's pages, or "unknown units 'a' and 'b'"
 // showing every page; each unknown name with its suggestions.  The name of
 // a unit no page has says what it is instead, and shows its quantity's page.
+// Without `explain`, the status and the pages alone.
 PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                                 const NameMatch& b, bool suggest) const {
+                                 const NameMatch& b, bool explain) const {
   using Kind = NameMatch::Kind;
   PairMatch pair;
   pair.status = PairMatch::Status::Unknown;
   const bool same = from == to;
   std::string& problem = pair.problem;
-  if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
-    problem = Format(Tr("unknown units %s and %s"),
-                     {unknownName(from, suggest), unknownName(to, suggest)});
+  if (!explain) {
+    // No message.
+  } else if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
+    problem = Format(Tr("unknown units %s and %s"), {unknownName(from), unknownName(to)});
   } else {
     for (const auto& [name, match] : {std::pair{from, &a}, std::pair{to, &b}}) {
       if (match->kind != Kind::Unknown && match->kind != Kind::Absent) continue;
@@ -369,9 +369,8 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
         if (same) break;
         problem += "; ";
       }
-      problem += match->kind == Kind::Absent
-                     ? absentName(name, *match)
-                     : Format(Tr("unknown unit %s"), {unknownName(name, suggest)});
+      problem += match->kind == Kind::Absent ? absentName(name, *match)
+                                             : Format(Tr("unknown unit %s"), {unknownName(name)});
     }
   }
   for (const NameMatch* match : {&a, &b}) {
@@ -390,20 +389,18 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
   return pair;
 }
 
-PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool suggest) const {
+PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool explain) const {
   using Kind = NameMatch::Kind;
-  std::string fromNfc, toNfc;
-  from = InNfc(from, fromNfc);
-  to = InNfc(to, toNfc);
   const NameMatch a = resolve(from);
   const NameMatch b = resolve(to);
   if (a.kind == Kind::Unknown || b.kind == Kind::Unknown || a.kind == Kind::Absent ||
       b.kind == Kind::Absent) {
-    return unknownPair(from, a, to, b, suggest);
+    return unknownPair(from, a, to, b, explain);
   }
   PairMatch pair;
   if (a.kind == Kind::Ambiguous || b.kind == Kind::Ambiguous) {
     pair.status = PairMatch::Status::Ambiguous;
+    if (!explain) return pair;
     if (a.kind == Kind::Ambiguous) pair.problem = ambiguity(from, a.units);
     if (b.kind == Kind::Ambiguous && !(a.kind == Kind::Ambiguous && from == to)) {
       if (!pair.problem.empty()) pair.problem += "; ";
@@ -413,12 +410,13 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, boo
   }
   if (FindPageOfBoth(a.units, b.units, pair)) return pair;
   pair.status = PairMatch::Status::DifferentQuantities;
-  pair.problem = Format(Tr("%s and %s measure different quantities: %s and %s"),
-                        {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
-                         m_pages[a.units.front().page].caption(),
-                         m_pages[b.units.front().page].caption()});
   AddPages(pair.pagesToShow, a.units);
   AddPages(pair.pagesToShow, b.units);
+  if (!explain) return pair;
+  pair.problem =
+      Format(Tr("%s and %s measure different quantities: %s and %s"),
+             {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
+              m_pages[a.units.front().page].caption(), m_pages[b.units.front().page].caption()});
   return pair;
 }
 

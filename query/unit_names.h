@@ -71,7 +71,7 @@ class UnitNames {
   std::span<const PageDescription> pages() const { return m_pages; }
 
   // Tries, in this order, and stops at the first step that finds anything
-  // (`name` as resolvePair passes it, in NFC):
+  // (`name` in NFC, as the query reader and Converter pass it):
   //   1. an entry exactly as written ("mila lądowa");
   //   2. a symbol, English name, Polish form or other Polish name exactly as
   //      written ("MB", "Mb", "KB", "in", "metrów", "w metrach" -> "metrach",
@@ -87,8 +87,8 @@ class UnitNames {
   //      step 2, "milim" begins three entries and is ambiguous).
   NameMatch resolve(std::string_view name) const;
 
-  // Resolves FROM and TO, each in NFC first (query/nfc.h), and finds the
-  // first page that holds both.  On the program's pages:
+  // Resolves FROM and TO, both in NFC, and finds the first page that holds
+  // both.  On the program's pages:
   //   "in", "cm"    -> Ok on the length page, first 0 ("cal"), second 1.
   //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
   //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
@@ -98,10 +98,11 @@ class UnitNames {
   //   "at", "Pa"    -> Unknown: "'at' is the technical atmosphere (98066.5 Pa),
   //                    which no page has; the nearest unit is 'atm'
   //                    (atmosfera)", showing the pressure page.
-  // Without `suggest`, an unknown name's message has no suggestions, which
-  // saves their cost where the message may be dropped (a query reader that
-  // tries several splits of a line).
-  PairMatch resolvePair(std::string_view from, std::string_view to, bool suggest = true) const;
+  // Without `explain`, a pair that is not Ok comes without its message (and
+  // so without the cost of its suggestions), its status and pagesToShow
+  // set all the same: for a query reader that tries several splits of a
+  // line and words only the failure it keeps.
+  PairMatch resolvePair(std::string_view from, std::string_view to, bool explain = true) const;
 
   // Up to three names of different units spelled nearly as `name` (letter
   // case and Polish letters aside), nearest first: "metrz" -> {"metr"}.  A
@@ -149,10 +150,10 @@ class UnitNames {
   const char* entry(UnitRef ref) const;
   std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
   std::string namedUnit(std::string_view name, UnitRef ref) const;
-  std::string unknownName(std::string_view name, bool suggest) const;
+  std::string unknownName(std::string_view name) const;
   std::string absentName(std::string_view name, const NameMatch& match) const;
   PairMatch unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                        const NameMatch& b, bool suggest) const;
+                        const NameMatch& b, bool explain) const;
 
   std::span<const PageDescription> m_pages;
   NameMap m_exact;
