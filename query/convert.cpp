@@ -4,11 +4,11 @@
 // ListPage, and its report turned into one failure of a kind.
 #include "query/convert.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/messages.h"
 #include "engine/number_text.h"
-#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -28,14 +28,12 @@ Conversion::Status UnitProblem(PairMatch::Status status) {
 }  // namespace
 
 Converter::Converter(const UnitNames& names) : m_names(names) {
-  m_pages.reserve(names.pages().size());
-  for (const PageDescription& page : names.pages()) m_pages.emplace_back(page);
+  m_pages.resize(names.pages().size());
 }
 
 const Conversion& Converter::convert(std::string_view value, std::string_view from,
                                      std::string_view to) {
-  std::string fromNfc, toNfc;
-  return convert(value, m_names.resolvePair(InNfc(from, fromNfc), InNfc(to, toNfc)));
+  return convert(value, m_names.resolvePair(from, to));
 }
 
 const Conversion& Converter::convert(std::string_view value, PairMatch units) {
@@ -51,8 +49,10 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
     return c;
   }
 
-  ListPage& page = m_pages[c.units.page];
   c.page = &m_names.pages()[c.units.page];
+  std::optional<ListPage>& slot = m_pages[c.units.page];
+  if (!slot) slot.emplace(*c.page);
+  ListPage& page = *slot;
   page.prepare(c.units.first, c.units.second, value);
   ConversionReport report = Convert(page, c.page->table());
   // Where the full stop is the decimal separator, asking for a comma would be

@@ -6,6 +6,7 @@
 // convert through here or on its ListPage.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,7 +56,8 @@ struct Conversion {
   }
 };
 
-// Converts by unit names on the pages of a UnitNames.  It keeps a page and
+// Converts by unit names on the pages of a UnitNames.  It keeps the page of
+// each quantity it has converted on, made at the first such conversion, and
 // its answer between calls, so that a long run of conversions allocates
 // nothing for a line that converts.
 class Converter {
@@ -67,8 +69,8 @@ class Converter {
   const UnitNames& names() const { return m_names; }
 
   // `value` from the unit named `from` into the unit named `to`, both found
-  // in NFC by UnitNames::resolvePair, converted by the conversion procedure
-  // on their page exactly as the window does.  Valid until the next call.
+  // by UnitNames::resolvePair, converted by the conversion procedure on their
+  // page exactly as the window does.  Valid until the next call.
   //   "2,5", "cal", "cm"    -> Converted "6,35"
   //   "2.5", "in", "cm"     -> Failed "'2.5' is not a valid floating point value",
   //                            commaNotice (Polish settings)
@@ -80,7 +82,7 @@ class Converter {
 
  private:
   const UnitNames& m_names;
-  std::vector<ListPage> m_pages;
+  std::vector<std::optional<ListPage>> m_pages;  // made when first converted on
   Conversion m_conversion;
 };
 

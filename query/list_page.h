@@ -20,12 +20,15 @@ namespace welmiar::query {
 // lists with the same entries, one entry selected in each (or none), an input
 // text and a result text.  The entries are those of a page description, or
 // texts of the caller's own: lists that no page has, for the procedure's own
-// tests.  The comma notice is counted, not shown.
+// tests.  They are copied once, so that the procedure's list searches and
+// texts take them without measuring them again.  The comma notice is
+// counted, not shown.
 class ListPage : public ConversionPage {
  public:
   explicit ListPage(const PageDescription& page, int first = -1, int second = -1,
                     std::string_view input = {})
-      : m_page(&page), m_first(first), m_second(second), m_input(input) {}
+      : ListPage(std::vector<std::string>(page.entries().begin(), page.entries().end()), first,
+                 second, input) {}
   ListPage(std::vector<std::string> entries, int first, int second, std::string_view input)
       : m_entries(std::move(entries)), m_first(first), m_second(second), m_input(input) {}
 
@@ -63,8 +66,12 @@ class ListPage : public ConversionPage {
   std::string secondUnitText() const override { return entry(m_second); }
   int firstUnitIndex() const override { return m_first; }
   int secondUnitIndex() const override { return m_second; }
-  int findInFirstUnits(std::string_view name) const override { return find(name); }
-  int findInSecondUnits(std::string_view name) const override { return find(name); }
+  int findInFirstUnits(std::string_view name) const override {
+    return FindStringExact(m_entries, name);
+  }
+  int findInSecondUnits(std::string_view name) const override {
+    return FindStringExact(m_entries, name);
+  }
   std::string inputText() const override { return m_input; }
   void setResultText(const std::string& text) override {
     m_result = text;
@@ -76,17 +83,11 @@ class ListPage : public ConversionPage {
   }
 
  private:
-  int find(std::string_view name) const {
-    return m_page ? FindStringExact(m_page->entries(), name) : FindStringExact(m_entries, name);
-  }
   std::string entry(int i) const {
-    const std::size_t n = m_page ? m_page->entries().size() : m_entries.size();
-    if (i < 0 || static_cast<std::size_t>(i) >= n) return {};
-    return m_page ? std::string(m_page->entries()[i]) : m_entries[i];
+    return i >= 0 && static_cast<std::size_t>(i) < m_entries.size() ? m_entries[i] : std::string();
   }
 
-  const PageDescription* m_page = nullptr;  // the page's entries, or
-  std::vector<std::string> m_entries;       // the caller's own
+  std::vector<std::string> m_entries;
   int m_first;
   int m_second;
   std::string m_input;

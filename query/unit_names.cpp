@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The name tables of UnitNames, built once from the quantity files: one hash
-// map a step of the lookup, every beginning of every folded entry, and the
+// The name tables of UnitNames, built once from the quantity files: the
+// names as written and folded (every beginning of every folded entry among
+// them), each with what every step of the lookup finds for it, and the
 // spellings the suggestions compare; and the messages for names that find
 // no single unit.
 #include "query/unit_names.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -32,9 +34,9 @@ constexpr PolishLetter kPolishLetters[] = {
     {'\xC5', '\xBB', 'z'}, {'\xC5', '\xBC', 'z'},
 };
 
-template <typename Map>
-void Add(Map& map, std::string key, UnitRef ref) {
-  auto& refs = map[std::move(key)].units;
+template <typename Candidates>
+void Add(Candidates& candidates, UnitRef ref) {
+  auto& refs = candidates.units;
   if (std::find(refs.begin(), refs.end(), ref) == refs.end()) refs.push_back(ref);
 }
 
@@ -167,17 +169,17 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     for (int i = 0; i < static_cast<int>(pages[p].entries().size()); ++i) {
       const std::string name = pages[p].entries()[i];
       // A list that repeats a name is searched from the top.
-      if (const Candidates* seen = find(m_exact, name)) {
-        if (std::any_of(seen->units.begin(), seen->units.end(),
+      if (const Steps* seen = Find(m_written, name)) {
+        if (std::any_of(seen->entry.units.begin(), seen->entry.units.end(),
                         [p](const UnitRef& r) { return r.page == p; })) {
           continue;
         }
       }
-      Add(m_exact, name, {p, i});
+      Add(m_written[name].entry, {p, i});
       const std::string folded = FoldName(name);
-      Add(m_folded, folded, {p, i});
+      Add(m_folded[folded].entry, {p, i});
       for (std::size_t n = 1; n <= folded.size(); ++n)
-        Add(m_beginnings, folded.substr(0, n), {p, i});
+        Add(m_folded[folded.substr(0, n)].beginning, {p, i});
       m_mostWords = std::max(m_mostWords, WordCount(name));
     }
     const auto units = pages[p].quantity->units;
@@ -185,9 +187,9 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
       const std::size_t firstSpelling = m_spellings.size();
       m_spellings.push_back({FoldName(units[i].entry), units[i].entry, {p, i}});
       for (const std::string_view name : NamesBesideTheEntry(units[i])) {
-        Add(m_alias, std::string(name), {p, i});
+        Add(m_written[std::string(name)].otherName, {p, i});
         std::string folded = FoldName(name);
-        Add(m_foldedAlias, folded, {p, i});
+        Add(m_folded[folded].otherName, {p, i});
         // A spelling the unit has already ("milą" after "mila") adds nothing.
         if (std::none_of(m_spellings.begin() + firstSpelling, m_spellings.end(),
                          [&](const Spelling& s) { return s.folded == folded; })) {
@@ -198,8 +200,9 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     }
     // A page met earlier keeps a name of an absent unit it shares.
     for (const AbsentUnit& absent : pages[p].quantity->absentUnits) {
-      m_absent.try_emplace(absent.name, Absent{&absent, p});
-      m_foldedAbsent.try_emplace(FoldName(absent.name), Absent{&absent, p});
+      for (Absent* a : {&m_written[absent.name].absent, &m_folded[FoldName(absent.name)].absent}) {
+        if (a->unit == nullptr) *a = {&absent, p};
+      }
     }
   }
   for (Spelling& s : m_spellings) {
@@ -208,22 +211,24 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
   }
   // In page and list order; one unit when every entry found has the same
   // text (a name that several pages share), otherwise a choice.
-  for (NameMap* map : {&m_exact, &m_alias, &m_folded, &m_foldedAlias, &m_beginnings}) {
-    for (auto& [name, candidates] : *map) {
-      auto& refs = candidates.units;
-      std::sort(refs.begin(), refs.end(), [](const UnitRef& a, const UnitRef& b) {
-        return a.page != b.page ? a.page < b.page : a.index < b.index;
-      });
-      candidates.oneUnit = std::all_of(refs.begin(), refs.end(), [&](const UnitRef& r) {
-        return std::strcmp(entry(r), entry(refs.front())) == 0;
-      });
+  for (NameMap* map : {&m_written, &m_folded}) {
+    for (auto& [name, steps] : *map) {
+      for (Candidates* candidates : {&steps.entry, &steps.otherName, &steps.beginning}) {
+        auto& refs = candidates->units;
+        std::sort(refs.begin(), refs.end(), [](const UnitRef& a, const UnitRef& b) {
+          return a.page != b.page ? a.page < b.page : a.index < b.index;
+        });
+        candidates->oneUnit = std::all_of(refs.begin(), refs.end(), [&](const UnitRef& r) {
+          return std::strcmp(entry(r), entry(refs.front())) == 0;
+        });
+      }
     }
   }
 }
 
-const UnitNames::Candidates* UnitNames::find(const NameMap& map, std::string_view key) {
+const UnitNames::Steps* UnitNames::Find(const NameMap& map, std::string_view key) {
   const auto it = map.find(key);
-  return it == map.end() || it->second.units.empty() ? nullptr : &it->second;
+  return it == map.end() ? nullptr : &it->second;
 }
 
 const char* UnitNames::entry(UnitRef ref) const {
@@ -241,23 +246,29 @@ NameMatch UnitNames::resolve(std::string_view name) const {
     m.absentPage = a.page;
     return m;
   };
-  if (const Candidates* c = find(m_exact, name)) return match(*c);
-  if (const Candidates* c = find(m_alias, name)) return match(*c);
-  if (const auto it = m_absent.find(name); it != m_absent.end()) return absent(it->second);
-  const std::string folded = FoldName(name);
-  if (const Candidates* c = find(m_folded, folded)) return match(*c);
-  if (const Candidates* c = find(m_foldedAlias, folded)) return match(*c);
-  if (const auto it = m_foldedAbsent.find(folded); it != m_foldedAbsent.end()) {
-    return absent(it->second);
+  if (const Steps* s = Find(m_written, name)) {
+    if (!s->entry.units.empty()) return match(s->entry);
+    if (!s->otherName.units.empty()) return match(s->otherName);
+    if (s->absent.unit) return absent(s->absent);
   }
-  if (const Candidates* c = find(m_beginnings, folded)) return match(*c);
+  // Every name in the tables is in NFC, so only a name in NFC can have been
+  // found so far: one that is not is read again as it is in NFC.
+  std::string storage;
+  if (const std::string_view nfc = InNfc(name, storage); nfc != name) return resolve(nfc);
+  if (const Steps* s = Find(m_folded, FoldName(name))) {
+    if (!s->entry.units.empty()) return match(s->entry);
+    if (!s->otherName.units.empty()) return match(s->otherName);
+    if (s->absent.unit) return absent(s->absent);
+    if (!s->beginning.units.empty()) return match(s->beginning);
+  }
   return {};
 }
 
 std::vector<std::string_view> UnitNames::suggestions(std::string_view name) const {
   constexpr std::size_t kMost = 3;
   std::vector<std::string_view> found;
-  const std::string folded = FoldName(name);
+  std::string nfc;
+  const std::string folded = FoldName(InNfc(name, nfc));
   // Names of one or two letters are near too many others to suggest any.
   if (folded.size() < 3 || folded.size() > m_longestSpelling + 3) return found;
   const std::size_t bound = folded.size() <= 4 ? 1 : folded.size() <= 8 ? 2 : 3;
@@ -421,9 +432,13 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, boo
 }
 
 bool UnitNames::isWholeName(std::string_view name) const {
-  if (find(m_exact, name) || find(m_alias, name)) return true;
-  const std::string folded = FoldName(name);
-  return find(m_folded, folded) || find(m_foldedAlias, folded);
+  const auto whole = [](const Steps* s) {
+    return s && (!s->entry.units.empty() || !s->otherName.units.empty());
+  };
+  if (whole(Find(m_written, name))) return true;
+  std::string storage;
+  if (const std::string_view nfc = InNfc(name, storage); nfc != name) return isWholeName(nfc);
+  return whole(Find(m_folded, FoldName(name)));
 }
 
 const UnitNames& ProgramUnitNames() {

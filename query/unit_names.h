@@ -70,8 +70,10 @@ class UnitNames {
 
   std::span<const PageDescription> pages() const { return m_pages; }
 
-  // Tries, in this order, and stops at the first step that finds anything
-  // (`name` in NFC, as the query reader and Converter pass it):
+  // Tries, in this order, and stops at the first step that finds anything;
+  // a name that steps 1 to 3 do not find is taken to NFC (query/nfc.h) and
+  // tried again from step 1, so that "mila la\u0328dowa" (a combining
+  // ogonek) is "mila lądowa":
   //   1. an entry exactly as written ("mila lądowa");
   //   2. a symbol, English name, Polish form or other Polish name exactly as
   //      written ("MB", "Mb", "KB", "in", "metrów", "w metrach" -> "metrach",
@@ -87,8 +89,8 @@ class UnitNames {
   //      step 2, "milim" begins three entries and is ambiguous).
   NameMatch resolve(std::string_view name) const;
 
-  // Resolves FROM and TO, both in NFC, and finds the first page that holds
-  // both.  On the program's pages:
+  // Resolves FROM and TO and finds the first page that holds both.  On the
+  // program's pages:
   //   "in", "cm"    -> Ok on the length page, first 0 ("cal"), second 1.
   //   "mili", "cm"  -> Ambiguous: "'mili' is ambiguous: milimetr (Długość), ...".
   //   "km", "h"     -> DifferentQuantities: "'km' (kilometr) and 'h' (godzina)
@@ -104,8 +106,9 @@ class UnitNames {
   // line and words only the failure it keeps.
   PairMatch resolvePair(std::string_view from, std::string_view to, bool explain = true) const;
 
-  // Up to three names of different units spelled nearly as `name` (letter
-  // case and Polish letters aside), nearest first: "metrz" -> {"metr"}.  A
+  // Up to three names of different units spelled nearly as `name` in NFC
+  // (letter case and Polish letters aside), nearest first: "metrz" ->
+  // {"metr"}.  A
   // name longer than any unit's gets none; the work is bounded by the
   // number of names times the length of the longest.
   std::vector<std::string_view> suggestions(std::string_view name) const;
@@ -131,6 +134,14 @@ class UnitNames {
     const AbsentUnit* unit = nullptr;
     int page = -1;
   };
+  // What the steps of resolve find for one name: as written, steps 1 to 3;
+  // folded, steps 4 to 7.  One look-up a name serves all its steps.
+  struct Steps {
+    Candidates entry;      // steps 1 and 4
+    Candidates otherName;  // steps 2 and 5
+    Absent absent;         // steps 3 and 6
+    Candidates beginning;  // step 7, folded names only
+  };
   // A name as the suggestions compare it: folded, and as written.
   struct Spelling {
     std::string folded;
@@ -144,9 +155,9 @@ class UnitNames {
       return std::hash<std::string_view>{}(s);
     }
   };
-  using NameMap = std::unordered_map<std::string, Candidates, NameHash, std::equal_to<>>;
+  using NameMap = std::unordered_map<std::string, Steps, NameHash, std::equal_to<>>;
 
-  static const Candidates* find(const NameMap& map, std::string_view key);
+  static const Steps* Find(const NameMap& map, std::string_view key);
   const char* entry(UnitRef ref) const;
   std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
   std::string namedUnit(std::string_view name, UnitRef ref) const;
@@ -156,13 +167,8 @@ class UnitNames {
                         const NameMatch& b, bool explain) const;
 
   std::span<const PageDescription> m_pages;
-  NameMap m_exact;
-  NameMap m_alias;
-  NameMap m_folded;
-  NameMap m_foldedAlias;
-  NameMap m_beginnings;  // every beginning of every folded entry
-  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_absent;
-  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_foldedAbsent;
+  NameMap m_written;                  // every name as written
+  NameMap m_folded;                   // every name folded, and every beginning of a folded entry
   std::vector<Spelling> m_spellings;  // every name, in page and list order
   std::size_t m_longestSpelling = 0;
   int m_mostWords = 1;
