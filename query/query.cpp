@@ -508,7 +508,8 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
   // value and at least two more words must be left.
   std::string normalised;
   std::vector<std::string_view> all = Words(InNfc(text, normalised));
-  const std::span<const std::string_view> words = std::span(all).subspan(QuestionWords(all));
+  const std::size_t start = QuestionWords(all);  // may take the last word off
+  const std::span<const std::string_view> words = std::span(all).subspan(start);
   if (words.size() < 2) return {};
 
   // Step 2: every way to read the number, and what the unit words it leaves

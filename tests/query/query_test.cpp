@@ -672,6 +672,9 @@ const ProblemCase kNotNatural[] = {
     {"5m", Query::Status::NotAQuery, ""},
     {"ile to 5 m", Query::Status::NotAQuery, ""},
     {"?", Query::Status::NotAQuery, ""},
+    // A question mark on its own goes with no trace in the names.
+    {"1 km na h ?", Query::Status::UnitProblem,
+     "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
     // One question mark is taken off, not more.
     {"5 m w cm??", Query::Status::UnitProblem, "unknown unit 'cm?' (did you mean 'cm', 'cm2' or 'cm3'?)"},
 };
