@@ -146,13 +146,7 @@ bool ConverterPageWidget::build() {
 }
 
 ConversionReport ConverterPageWidget::convert() {
-  if (m_converting) return {};  // its comma notice is still open
-  m_converting = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_converting};
-  return Convert(*this, m_description.table());
+  return ConvertUnlessRunning(*this, m_description.table(), m_converting);
 }
 
 std::string ConverterPageWidget::firstUnitText() const {
@@ -195,15 +189,8 @@ void ConverterPageWidget::announceResult() {
   // readers speak changes of the focused control only: a notice tells them,
   // with the second list's unit in the form the result asks for ("Wynik:
   // 6,35 centymetra").
-  const QString result = m_result->text();
-  QString notice = QStringLiteral("Wynik: ") + result;
-  const int unit = m_secondList->currentIndex();
-  if (!result.isEmpty() && m_description.quantity != nullptr && unit >= 0 &&
-      static_cast<std::size_t>(unit) < m_description.quantity->units.size()) {
-    notice += QLatin1Char(' ') + QString::fromUtf8(UnitFormFor(
-                                     m_description.quantity->units[unit].forms, ToUtf8(result)));
-  }
-  m_announcement->announce(notice);
+  m_announcement->announce(FromUtf8(ResultNotice(ToUtf8(m_result->text()), *m_description.quantity,
+                                                 m_secondList->currentIndex())));
 }
 
 void ConverterPageWidget::showCommaNotice() {

@@ -11,20 +11,6 @@
 
 namespace welmiar {
 
-std::optional<std::string> ErrorBoxMessage(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-    return std::nullopt;
-  } catch (const Exception& e) {
-    return ErrorBoxText(e.message());
-  } catch (const std::exception& e) {
-    return ErrorBoxText(e.what());
-  } catch (...) {
-    return std::string();
-  }
-}
-
 void ShowErrorBox(const std::string& text, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical,
                   QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()),

@@ -5,18 +5,13 @@
 #pragma once
 
 #include <exception>
-#include <optional>
 #include <string>
+
+#include "engine/errors.h"  // ErrorBoxMessage
 
 class QWidget;
 
 namespace welmiar {
-
-// The text the standard error box shows for a caught exception, or nullopt
-// when nothing is shown (EAbort, the silent abort).  An exception of the
-// program's classes or of the standard library shows its message with the
-// full-stop rule of ErrorBoxText; any other thrown value an empty text.
-std::optional<std::string> ErrorBoxMessage(std::exception_ptr error);
 
 // The box itself: `text` as is, caption "Welmiar", error icon, one OK
 // button, application-modal.  Returns once it is closed.

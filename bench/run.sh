@@ -4,7 +4,8 @@
 # Runs every benchmark beside its floor and prints the figures:
 #   engine (Google Benchmark), command-line batch (and GNU units when
 #   installed), compute-click latency, desktop search query to result metas
-#   (and oversized calls), start-up under a private Xvfb.
+#   (and oversized calls), start-up under a private Xvfb, the web page in
+#   headless Chromium (where the target web is built).
 #
 # Usage: bash bench/run.sh [--build DIR] [--no-build] [--smoke] [--peers]
 #   --build DIR  build directory (default: build-bench next to this folder);
@@ -147,4 +148,13 @@ if ((smoke)); then
   python3 "$here/hand_over.py" --build "$build" --runs 2 --warmup 0
 else
   python3 "$here/hand_over.py" --build "$build"
+fi
+
+if [ -f "$build/web/index.html" ]; then
+  section "Web page: start-up against the text alone, click to result, first visit (headless Chromium)"
+  if ((smoke)); then
+    /usr/bin/python3 "$here/web_page.py" --build "$build" --runs 2 --clicks 20
+  else
+    /usr/bin/python3 "$here/web_page.py" --build "$build"
+  fi
 fi

@@ -17,6 +17,8 @@
 #ifdef _WIN32
 #include "winlocale/windows_locale.h"
 #include "winlocale/windows_text.h"
+#elif defined(__EMSCRIPTEN__)
+#include "web/web_locale.h"
 #else
 #include "qtlocale/qt_locale.h"
 #endif

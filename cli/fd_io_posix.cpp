@@ -56,6 +56,11 @@ std::ptrdiff_t Read(int fd, char* into, std::size_t room) {
 }  // namespace system_io
 
 bool InputReady(int fd) {
+#ifdef __EMSCRIPTEN__
+  // Under node the descriptors cannot be polled: the input counts as paused.
+  (void)fd;
+  return false;
+#else
   pollfd p{fd, POLLIN, 0};
   int n;
   do {
@@ -63,6 +68,7 @@ bool InputReady(int fd) {
   } while (n < 0 && errno == EINTR);
   // When poll cannot tell, assume the input has paused so that output is not held back.
   return n > 0;
+#endif
 }
 
 }  // namespace welmiar::cli

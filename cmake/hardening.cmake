@@ -9,14 +9,15 @@
 #
 # WELMIAR_HARDENING: ON, OFF, or AUTO (the default): on for Release,
 # RelWithDebInfo and MinSizeRel builds without sanitizers when dpkg-buildflags
-# is there.
+# is there, except for WebAssembly.
 
 set(WELMIAR_HARDENING "AUTO" CACHE STRING "Add the distribution's hardening flags (ON, OFF, AUTO)")
 set_property(CACHE WELMIAR_HARDENING PROPERTY STRINGS AUTO ON OFF)
 
 set(_welmiar_harden OFF)
 if(WELMIAR_HARDENING STREQUAL "AUTO")
-  if(NOT WELMIAR_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  # emscripten's C library has no stack protector for the flags to link with.
+  if(NOT WELMIAR_SANITIZE AND NOT EMSCRIPTEN AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     set(_welmiar_harden ON)
   endif()
 elseif(WELMIAR_HARDENING)

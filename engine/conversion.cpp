@@ -134,10 +134,24 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+bool CommaNoticeDue(std::string_view input) {
+  return input.find('.') != std::string_view::npos;
+}
+
 double ApplyRow(const ConversionRow& row, double value) {
   double result;
   if (!Apply(row, value, result)) throw EOverflow();
   return result;
+}
+
+ConversionReport ConvertUnlessRunning(ConversionPage& page, ConversionTable table, bool& running) {
+  if (running) return {};
+  running = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{running};
+  return Convert(page, table);
 }
 
 ConversionReport Convert(ConversionPage& page, ConversionTable table) {
@@ -153,7 +167,7 @@ ConversionReport Convert(ConversionPage& page, ConversionTable table) {
   std::string input = page.inputText();
 
   // Step 1: the comma notice; the procedure waits for it and goes on.
-  if (input.find('.') != std::string::npos) {
+  if (CommaNoticeDue(input)) {
     page.showCommaNotice();
     input = page.inputText();
   }
@@ -180,7 +194,10 @@ ConversionReport Convert(ConversionPage& page, ConversionTable table) {
     const FirstByteFilter second(secondText, selected.secondIndex);
     for (const ConversionRow& row : table) {
       // Both looked up (|, not ||): one branch per row.
-      if (first.rulesOut(row.source) | second.rulesOut(row.target)) continue;
+      if (static_cast<int>(first.rulesOut(row.source)) |
+          static_cast<int>(second.rulesOut(row.target))) {
+        continue;
+      }
       if (!RowApplies(page, row, selected)) continue;
       // Step 3.3: read, multiply or divide, write.
       double value;

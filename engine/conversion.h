@@ -29,6 +29,10 @@ using ConversionTable = std::span<const ConversionRow>;
 inline constexpr std::string_view kCommaNotice = "Proszę używać przecinka zamiast kropki :)";
 inline constexpr std::string_view kProgramTitle = "Welmiar";
 
+// Step 1 of the procedure: an input with a full stop anywhere asks for the
+// comma notice ("2.5", "1.000.000"; one notice for any number of them).
+bool CommaNoticeDue(std::string_view input);
+
 // What the procedure uses of a converter page.  The window's page widget and
 // the query core's in-memory page (query::ListPage) each provide one.
 class ConversionPage {
@@ -86,6 +90,12 @@ struct ConversionReport {
 // Example (separator ","): "2,5", "cal" -> "centymetr" sets "6,35" and
 // reports Converted.
 ConversionReport Convert(ConversionPage& page, ConversionTable table);
+
+// Convert, unless a run on the same page is still under way: a window's
+// comma notice runs a message loop of its own, in which the page's compute
+// button can be clicked again.  Then nothing happens and the report is
+// NoRow.  `running` is the page's own flag, false between runs.
+ConversionReport ConvertUnlessRunning(ConversionPage& page, ConversionTable table, bool& running);
 
 // The table step's arithmetic on its own: `value` op `constant`, rounded to
 // a double.  Throws EOverflow when the result is beyond the double range.

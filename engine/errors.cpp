@@ -69,4 +69,18 @@ std::string ErrorBoxText(const std::string& message) {
   return message;
 }
 
+std::optional<std::string> ErrorBoxMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+    return std::nullopt;
+  } catch (const Exception& e) {
+    return ErrorBoxText(e.message());
+  } catch (const std::exception& e) {
+    return ErrorBoxText(e.what());
+  } catch (...) {
+    return std::string();
+  }
+}
+
 }  // namespace welmiar

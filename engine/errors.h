@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -108,5 +110,11 @@ std::string LocaleErrorMessage(std::uint32_t code);
 // a full stop when it is not empty and its last character has a higher code
 // than ".".  "abc" -> "abc.", "abc)" -> "abc)", "" -> "".
 std::string ErrorBoxText(const std::string& message);
+
+// The text the standard error box shows for a caught exception, or nullopt
+// when nothing is shown (EAbort, the silent abort).  An exception of the
+// program's classes or of the standard library shows its message with the
+// full-stop rule of ErrorBoxText; any other thrown value an empty text.
+std::optional<std::string> ErrorBoxMessage(std::exception_ptr error);
 
 }  // namespace welmiar

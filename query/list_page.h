@@ -28,9 +28,15 @@ class ListPage : public ConversionPage {
   explicit ListPage(const PageDescription& page, int first = -1, int second = -1,
                     std::string_view input = {})
       : ListPage(std::vector<std::string>(page.entries().begin(), page.entries().end()), first,
-                 second, input) {}
+                 second, input) {
+    m_page = &page;
+  }
   ListPage(std::vector<std::string> entries, int first, int second, std::string_view input)
       : m_entries(std::move(entries)), m_first(first), m_second(second), m_input(input) {}
+
+  // The page description the page was made from.  Precondition: it was made
+  // from one.
+  const PageDescription& description() const { return *m_page; }
 
   // Selects the entries at these positions; -1 selects nothing, and a
   // position the list does not hold shows no text.
@@ -87,6 +93,7 @@ class ListPage : public ConversionPage {
     return i >= 0 && static_cast<std::size_t>(i) < m_entries.size() ? m_entries[i] : std::string();
   }
 
+  const PageDescription* m_page = nullptr;
   std::vector<std::string> m_entries;
   int m_first;
   int m_second;

@@ -18,8 +18,9 @@ packages=(
   clang libclang-rt-14-dev valgrind
   # the engine built for aarch64 and run under emulation
   g++-aarch64-linux-gnu qemu-user
-  # the core and the command line built for Windows and run under Wine
-  g++-mingw-w64-x86-64-posix wine wine64 locales
+  # the core, the command line and the window built for Windows and run
+  # under Wine with its own fonts; the installer
+  g++-mingw-w64-x86-64-posix wine wine64 locales fonts-wine nsis
   # the window on Wayland, its Polish Qt texts, the accessibility tree
   weston qt6-wayland qt6-translations-l10n
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
@@ -32,6 +33,9 @@ packages=(
   # the command line's message catalogues, and the Polish locale its tests
   # compile for themselves
   gettext locales
+  # the web page: the core compiled to WebAssembly and run under node, the
+  # page tested in headless Chromium through Selenium
+  emscripten nodejs chromium chromium-driver python3-selenium
   # the Unicode conformance test that the query reader's NFC is checked on
   unicode-data
 )

@@ -14,17 +14,26 @@
 #   5. a large generated batch, every page's unit pairs with awkward values,
 #      gives the native command line's output and messages byte for byte
 #      apart from line ends, under Polish and C settings;
-#   6. the ZIP for Windows users holds the program, the licence and both
-#      read-mes, and the program needs no DLL beyond those of Windows.
+#   6. the window, welmiar.exe, driven from outside by a driver program of
+#      the project's own under Xvfb and a Wine virtual desktop: start state,
+#      every page, the keys, the spinner, both boxes, the link, the
+#      argument, a second start; its conversions equal the native command
+#      line's; screenshots at 96 and 144 pixels per inch;
+#   7. the ZIP for Windows users holds both programs, the licence and both
+#      read-mes, and the programs need no DLL beyond those of Windows; the
+#      installer installs and uninstalls silently, per user.
 #
 #   scripts/windows-check.sh [--build-dir DIR] [--native-table PROGRAM]
-#                            [--native-cli PROGRAM] [--drawn N]
+#                            [--native-cli PROGRAM] [--icon-renderer PROGRAM]
+#                            [--drawn N] [--startup-runs N]
 #
 # DIR (default build-windows) holds the cross build, a GoogleTest built with
 # the cross compiler, the Wine prefixes and a Polish glibc locale for Wine.
 # PROGRAM: number_table and welmiar-cli of a native build; without them they
-# are built in DIR/native (welmiar-cli needs Qt).  N: drawn values for each
-# unit pair in the large batch.
+# are built in DIR/native (welmiar-cli needs Qt), and so is render_icon
+# (app/tools), which draws the window's icon, when --icon-renderer does not
+# name one.  N: drawn values for each unit pair in the large batch; starts of
+# the window and of its floor for the start-up figures (3).
 # Wine runs headless in prefixes of its own: no display, no prompts, no
 # messages.
 # Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
@@ -35,14 +44,19 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/build-windows"
 native_table=""
 native_cli=""
+icon_renderer=""
 drawn=30
+startup_runs=3
 while (($#)); do
   case "$1" in
     --build-dir) dir="$2"; shift 2 ;;
     --native-table) native_table="$2"; shift 2 ;;
     --native-cli) native_cli="$2"; shift 2 ;;
+    --icon-renderer) icon_renderer="$2"; shift 2 ;;
     --drawn) drawn="$2"; shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--native-table PROGRAM] [--native-cli PROGRAM] [--drawn N]" >&2
+    --startup-runs) startup_runs="$2"; shift 2 ;;
+    *) echo "usage: $0 [--build-dir DIR] [--native-table PROGRAM] [--native-cli PROGRAM]" \
+            "[--icon-renderer PROGRAM] [--drawn N] [--startup-runs N]" >&2
        exit 2 ;;
   esac
 done
@@ -82,12 +96,16 @@ unset DISPLAY WAYLAND_DISPLAY
 # Wine takes the Windows user's regional settings from the glibc locale, which
 # must exist: Polish is built here rather than asked of the system (no root
 # needed, nothing changed outside DIR).
+# American English serves the window's check of a new start under other
+# settings.
 export LOCPATH="$dir/locales"
-if [ ! -d "$LOCPATH/pl_PL.UTF-8" ]; then
-  echo "== the Polish locale for Wine"
-  mkdir -p "$LOCPATH"
-  localedef -i pl_PL -f UTF-8 "$LOCPATH/pl_PL.UTF-8"
-fi
+for locale in pl_PL en_US; do
+  if [ ! -d "$LOCPATH/$locale.UTF-8" ]; then
+    echo "== the $locale locale for Wine"
+    mkdir -p "$LOCPATH"
+    localedef -i $locale -f UTF-8 "$LOCPATH/$locale.UTF-8"
+  fi
+done
 stop_wine() {
   WINEPREFIX="$prefix_pl" wineserver -k 2>/dev/null || true
   WINEPREFIX="$prefix_c" wineserver -k 2>/dev/null || true
@@ -115,11 +133,23 @@ pl_started=$!
 start_prefix "$prefix_c" C &
 c_started=$!
 
+native_build() {
+  cmake -S "$root" -B "$dir/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DWELMIAR_WINDOW=ON -DWELMIAR_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+  cmake --build "$dir/native" -j"$jobs" --target "$@"
+}
+if [ -z "$icon_renderer" ]; then
+  echo "== the icon renderer, natively"
+  native_build welmiar_render_icon
+  icon_renderer="$dir/native/app/welmiar_render_icon"
+fi
+
 # GoogleTest is built from its sources with the tests.
-echo "== the core and the command line for Windows"
+echo "== the core, the command line and the window for Windows"
 cmake -S "$root" -B "$dir/core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DWELMIAR_WITH_QT=OFF -DWELMIAR_BENCHMARKS=OFF \
-  -DBUILD_TESTING=ON -DWELMIAR_GTEST_SOURCE="$gtest_src" >/dev/null
+  -DBUILD_TESTING=ON -DWELMIAR_GTEST_SOURCE="$gtest_src" \
+  -DWELMIAR_ICON_RENDERER="$icon_renderer" >/dev/null
 built=0
 cmake --build "$dir/core" -j"$jobs" || built=$?
 exe="$dir/core/cli/welmiar-cli.exe"
@@ -148,13 +178,11 @@ while IFS= read -r program; do
     cat "$dir/$name.log" >&2
     failed=1
   fi
-done < <(find "$dir/core/tests" -name '*_test.exe' | sort)
+done < <(find "$dir/core/tests" -name '*_test.exe' -not -path '*/winapp/*' | sort)
 
 if [ -z "$native_table" ] || [ -z "$native_cli" ]; then
   echo "== the native number table and command line"
-  cmake -S "$root" -B "$dir/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DWELMIAR_WINDOW=OFF -DWELMIAR_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
-  cmake --build "$dir/native" -j"$jobs" --target number_table welmiar-cli
+  native_build number_table welmiar-cli
   [ -n "$native_table" ] || native_table="$dir/native/tests/portable/number_table"
   [ -n "$native_cli" ] || native_cli="$dir/native/cli/welmiar-cli"
 fi
@@ -274,27 +302,185 @@ for setting in pl_PL.UTF-8:, C:.; do
     "$locale batch messages" || failed=1
 done
 
+# The window runs on an X display of its own, in a Wine virtual desktop (no
+# window manager, nothing else on the display), in the Polish prefix, whose
+# Wine server is started anew with the display: the programs take the
+# display from the desktop the server's first program made.  Wine's own
+# fonts go into the prefix ("MS Shell Dlg", the caption buttons), which
+# Debian's Wine does not do by itself.
+echo "== the window under Wine"
+start=$(date +%s)
+window_exe="$dir/core/winapp/welmiar.exe"
+driver="$dir/core/tests/winapp/welmiar_driver.exe"
+report="$dir/window"
+rm -rf "$report"
+mkdir -p "$report/screenshots"
+windows_path() {
+  local path="$1"
+  echo "Z:${path//\//\\}"
+}
+WINEPREFIX="$prefix_pl" wineserver -k 2>/dev/null || true
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$report/display" 2>"$report/xvfb.log" &
+xvfb=$!
+stop_all() {
+  stop_wine
+  kill "$xvfb" 2>/dev/null || true
+}
+trap stop_all EXIT
+for _ in $(seq 100); do
+  [ -s "$report/display" ] && break
+  sleep 0.1
+done
+[ -s "$report/display" ] || { echo "FAILED: Xvfb does not start:" >&2; cat "$report/xvfb.log" >&2; exit 1; }
+mkdir -p "$prefix_pl/drive_c/windows/Fonts"
+cp -u /usr/share/wine/fonts/* "$prefix_pl/drive_c/windows/Fonts/" 2>/dev/null || true
+desktop_settings() {
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"Desktop"="Default"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"Default"="1024x768"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%08x\r\n' "$1"
+}
+in_window_prefix() {
+  env DISPLAY=":$(cat "$report/display")" WINEPREFIX="$prefix_pl" LC_ALL=pl_PL.UTF-8 "$@"
+}
+desktop_settings 96 >"$report/desktop.reg"
+in_window_prefix wineserver -p
+in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"
+# The window in a test program's own process first, then from outside.
+if in_window_prefix timeout 120 wine "$dir/core/tests/winapp/window_test.exe" --gtest_brief=1 \
+     >"$report/window_test.log" 2>&1; then
+  echo "window_test: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$report/window_test.log"), passed"
+else
+  echo "FAILED: window_test under Wine:" >&2
+  cat "$report/window_test.log" >&2
+  failed=1
+fi
+if in_window_prefix timeout 300 wine "$driver" "$(windows_path "$window_exe")" "$(windows_path "$report")" \
+     >"$report/driver.log" 2>&1; then
+  echo "window: $(tail -1 "$report/driver.log") ($(($(date +%s) - start)) s)"
+else
+  echo "FAILED: the window under Wine:" >&2
+  grep -v '^ok:' "$report/driver.log" >&2
+  failed=1
+fi
+# Its conversions are the native command line's, digit for digit.
+cut -f1-3 "$report/conversions.txt" >"$report/conversions.in"
+LOCPATH="$dir/no-locales" LC_ALL=pl_PL.UTF-8 "$native_cli" --batch <"$report/conversions.in" \
+  >"$report/conversions.native" || true
+if cut -f4 "$report/conversions.txt" | cmp -s "$report/conversions.native" -; then
+  echo "identical: the window's conversions, $(wc -l <"$report/conversions.in") of them"
+else
+  echo "FAILED: the window's conversions differ from the native command line's:" >&2
+  cut -f4 "$report/conversions.txt" | diff "$report/conversions.native" - | head -20 >&2 || true
+  failed=1
+fi
+# A new start reads the settings again: here American English ones.
+if ! env DISPLAY=":$(cat "$report/display")" WINEPREFIX="$prefix_pl" LC_ALL=en_US.UTF-8 \
+     timeout 120 wine "$driver" --argument "$(windows_path "$window_exe")" 2.5 6.35 \
+     >"$report/settings.log" 2>&1; then
+  echo "FAILED: a new start under other settings:" >&2
+  cat "$report/settings.log" >&2
+  failed=1
+fi
+# Start-up against the floor, a bare Win32 window with the same tab row and
+# the About tab's text (--startup-runs starts of each; the figures are
+# printed, not judged), and what Wine itself costs: a program that does
+# nothing, started from Linux.
+for program in "$window_exe" "$dir/core/winapp/welmiar_floor_window.exe"; do
+  in_window_prefix timeout 300 wine "$driver" --startup "$(windows_path "$program")" "$startup_runs" ||
+    { echo "FAILED: the start-up of $(basename "$program")" >&2; failed=1; }
+done
+begin=$(date +%s%N)
+in_window_prefix wine "$driver" --record NUL nothing
+echo "start-up: a program that does nothing, from Linux through Wine: $((($(date +%s%N) - begin) / 1000000)) ms"
+
+# The window at 144 pixels per inch.
+desktop_settings 144 >"$report/desktop.reg"
+in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"
+in_window_prefix timeout 120 wine "$driver" --screenshots "$(windows_path "$window_exe")" \
+  "$(windows_path "$report")" -144dpi >"$report/screenshots.log" 2>&1 ||
+  { echo "FAILED: screenshots at 144 pixels per inch:" >&2; cat "$report/screenshots.log" >&2; failed=1; }
+for bmp in "$report"/*.bmp; do
+  [ -f "$bmp" ] && convert "$bmp" "$report/screenshots/$(basename "$bmp" .bmp).png" && rm "$bmp"
+done
+echo "window screenshots: $(cd "$report/screenshots" && echo *.png) in $report/screenshots"
+echo "the window's check: $(($(date +%s) - start)) s"
+
 echo "== the ZIP for Windows"
 (cd "$dir/core" && cpack -G ZIP >/dev/null)
-zip="$(ls "$dir/core"/welmiar-cli-*-windows-x86_64.zip)"
+zip="$(ls "$dir/core"/welmiar-[0-9]*-windows-x86_64.zip)"
 python3 - "$zip" <<'PY' || failed=1
 import sys, zipfile
 names = sorted(n.split("/", 1)[1] for n in zipfile.ZipFile(sys.argv[1]).namelist()
                if not n.endswith("/"))
-want = ["CZYTAJ.txt", "LICENSE.txt", "README.txt", "welmiar-cli.exe"]
+want = ["CZYTAJ.txt", "LICENSE.txt", "README.txt", "welmiar-cli.exe", "welmiar.exe"]
 if names != want:
     sys.exit("FAILED: the ZIP holds %s, not %s" % (names, want))
 print("ZIP: " + ", ".join(names))
 PY
 # A statically linked program imports from Windows' own DLLs only.
-dlls="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)"
-echo "imports: $(echo $dlls)"
-for dll in $dlls; do
-  case "$dll" in
-    kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll | api-ms-win-*) ;;
-    *) echo "FAILED: welmiar-cli.exe needs $dll, which a clean Windows lacks" >&2; failed=1 ;;
-  esac
+for program in "$exe" "$window_exe"; do
+  dlls="$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)"
+  echo "$(basename "$program") imports: $(echo $dlls)"
+  for dll in $dlls; do
+    case "$dll" in
+      kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll | gdi32.dll | comctl32.dll | api-ms-win-*) ;;
+      *) echo "FAILED: $(basename "$program") needs $dll, which a clean Windows lacks" >&2; failed=1 ;;
+    esac
+  done
 done
+echo "size of welmiar.exe: $(stat -c %s "$window_exe") bytes"
+
+# The installer, judged by what it leaves: installed silently for the user,
+# then uninstalled.  The uninstaller copies itself away and returns at once,
+# so its effect is waited for.
+echo "== the installer"
+start=$(date +%s)
+(cd "$dir/core" && cpack -G NSIS >/dev/null)
+setup="$(ls "$dir/core"/Welmiar-*-win64-setup.exe)"
+user_folder="$(ls -d "$prefix_c"/drive_c/users/*/ | grep -v /Public/ | head -1)"
+installed="${user_folder}AppData/Local/Programs/Welmiar"
+shortcut="${user_folder}AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Welmiar.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Welmiar'
+timeout 120 wine "$setup" /S || true
+entry="$(timeout 60 wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' || true)"
+python3 - "$installed" "$shortcut" "$entry" <<'PY' || failed=1
+import os, sys
+folder, shortcut, entry = sys.argv[1:]
+want = ["CZYTAJ.txt", "LICENSE.txt", "README.txt", "Uninstall.exe", "welmiar-cli.exe", "welmiar.exe"]
+problems = []
+if not os.path.isdir(folder) or sorted(os.listdir(folder)) != want:
+    problems.append("the folder holds %s" % (sorted(os.listdir(folder)) if os.path.isdir(folder) else "nothing"))
+if not os.path.isfile(shortcut):
+    problems.append("no Start-menu entry Welmiar")
+values = dict(line.split(None, 2)[0:3:2] for line in entry.splitlines()
+              if len(line.split(None, 2)) == 3)
+for name, value in [("DisplayName", "Welmiar"), ("DisplayVersion", "0.9.5"),
+                    ("Publisher", "Welmiar developers")]:
+    if values.get(name) != value:
+        problems.append("%s is %r" % (name, values.get(name)))
+if not values.get("DisplayIcon", "").endswith("welmiar.exe,0"):
+    problems.append("DisplayIcon is %r" % values.get("DisplayIcon"))
+if int(values.get("EstimatedSize", "0"), 0) < 100:
+    problems.append("EstimatedSize is %r" % values.get("EstimatedSize"))
+if problems:
+    sys.exit("FAILED: the installer: " + "; ".join(problems))
+print("installed: %s, the Start-menu entry, the uninstall entry" % ", ".join(want))
+PY
+timeout 120 wine "$(windows_path "$installed")\\Uninstall.exe" /S || true
+for _ in $(seq 300); do
+  [ ! -e "$installed" ] && [ ! -e "$shortcut" ] && break
+  sleep 0.1
+done
+entry=""
+timeout 60 wine reg query "$uninstall_key" >/dev/null 2>&1 && entry="the uninstall entry"
+if [ -e "$installed" ] || [ -e "$shortcut" ] || [ -n "$entry" ]; then
+  echo "FAILED: the uninstaller leaves $(ls "$installed" 2>/dev/null | tr '\n' ' ')" \
+       "$([ -e "$shortcut" ] && echo 'the Start-menu entry')" "$entry" >&2
+  failed=1
+else
+  echo "uninstalled: nothing left ($(($(date +%s) - start)) s)"
+fi
 
 echo "windows check: $(($(date +%s) - start_all)) s in all"
 exit "$failed"

@@ -119,4 +119,14 @@ std::string AmountText(std::string_view number, const UnitForms& forms) {
   return AmountText(number, forms, CurrentSeparators().decimal);
 }
 
+std::string ResultNotice(std::string_view result, const Quantity& quantity, int unit) {
+  std::string notice = "Wynik: ";
+  if (unit >= 0 && static_cast<std::size_t>(unit) < quantity.units.size()) {
+    notice += AmountText(result, quantity.units[unit].forms);
+  } else {
+    notice += result;
+  }
+  return notice;
+}
+
 }  // namespace welmiar

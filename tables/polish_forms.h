@@ -49,4 +49,11 @@ std::string AmountText(std::string_view number, const UnitForms& forms, char32_t
 const char* UnitFormFor(const UnitForms& forms, std::string_view number);
 std::string AmountText(std::string_view number, const UnitForms& forms);
 
+// What a screen reader is told of a page's new result: "Wynik: " and the
+// result, with the unit at position `unit` of the quantity (the second
+// list's selection; none when it is out of range) in the form the result
+// asks for: "Wynik: 6,35 centymetra"; "Wynik: " for an empty result.  Every
+// window says it in these words.
+std::string ResultNotice(std::string_view result, const Quantity& quantity, int unit);
+
 }  // namespace welmiar

@@ -6,11 +6,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/digit_groups.h"
 #include "engine/errors.h"
+#include "engine/number_text.h"
 #include "engine/utf8.h"
 
 namespace welmiar {
@@ -201,7 +204,16 @@ SeparatorLocaleReader::Parse SeparatorLocaleReader::parse(std::string_view text,
     plain += exponent;
   }
   double d = 0;
+#ifdef __EMSCRIPTEN__
+  // emscripten's libc++ reads no floating point with from_chars; its C
+  // library's strtod rounds correctly too, and knows no other decimal point
+  // than ".", whatever the locale.
+  char* end = nullptr;
+  d = std::strtod(plain.c_str(), &end);
+  const std::errc error = std::isinf(d) ? std::errc::result_out_of_range : std::errc();
+#else
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), d);
+#endif
   if (end != plain.data() + plain.size()) return Parse::NotANumber;
   // The decimal exponent of the first significant digit, rounded down: beyond
   // the double range one way is an overflow, the other way a value lost to 0.
@@ -214,6 +226,25 @@ SeparatorLocaleReader::Parse SeparatorLocaleReader::parse(std::string_view text,
   if (error != std::errc()) return Parse::NotANumber;
   value = d;
   return Parse::Ok;
+}
+
+void UseRegionalSettings(const std::optional<std::string>& decimal,
+                         const std::optional<std::string>& thousands, std::string_view localeName) {
+  struct Given : SeparatorSource {
+    const std::optional<std::string>& decimal;
+    const std::optional<std::string>& thousands;
+    Given(const std::optional<std::string>& d, const std::optional<std::string>& t)
+        : decimal(d), thousands(t) {}
+    static bool Take(const std::optional<std::string>& text, std::string& out) {
+      if (text) out = *text;
+      return text.has_value();
+    }
+    bool thousandsSeparator(std::string& out) override { return Take(thousands, out); }
+    bool decimalSeparator(std::string& out) override { return Take(decimal, out); }
+  } source(decimal, thousands);
+  LoadSeparators(source);
+  SetLocaleReader(SeparatorLocaleReader(decimal.value_or("."), thousands.value_or(","),
+                                        MinimumGroupingOf(localeName)));
 }
 
 }  // namespace welmiar

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,14 @@ class SeparatorLocaleReader {
 // The minimum grouping of a locale, from its name ("pl-PL", "pl_PL.UTF-8"):
 // 2 for the languages that leave four-digit numbers ungrouped, else 1.
 int MinimumGroupingOf(std::string_view localeName);
+
+// Installs the regional settings given as texts (UTF-8; nullopt where they
+// could not be read): the separator settings as LoadSeparators takes them
+// (the default for a missing text or one of more than one character), and as
+// the locale conversion a SeparatorLocaleReader for the texts (".", "," for
+// missing ones) with the minimum grouping of `localeName`.  The adapters
+// for Windows and for the browser read the texts and hand them over here.
+void UseRegionalSettings(const std::optional<std::string>& decimal,
+                         const std::optional<std::string>& thousands, std::string_view localeName);
 
 }  // namespace welmiar

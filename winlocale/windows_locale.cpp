@@ -6,40 +6,28 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
-#include "engine/number_text.h"
 #include "winlocale/locale_reader.h"
 #include "winlocale/windows_text.h"
 
 namespace welmiar {
 namespace {
 
-// One text of the user's regional settings, UTF-8; false when Windows gives none.
-bool UserSetting(LCTYPE what, std::string& out) {
+// One text of the user's regional settings, UTF-8; nullopt when Windows gives none.
+std::optional<std::string> UserSetting(LCTYPE what) {
   wchar_t buffer[LOCALE_NAME_MAX_LENGTH] = {};
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, what, buffer, LOCALE_NAME_MAX_LENGTH);
-  if (length <= 0) return false;
-  out = Utf8FromWide({buffer, static_cast<std::size_t>(length - 1)});  // without the null
-  return true;
+  if (length <= 0) return std::nullopt;
+  return Utf8FromWide({buffer, static_cast<std::size_t>(length - 1)});  // without the null
 }
-
-class WindowsSeparatorSource : public SeparatorSource {
- public:
-  bool thousandsSeparator(std::string& out) override { return UserSetting(LOCALE_STHOUSAND, out); }
-  bool decimalSeparator(std::string& out) override { return UserSetting(LOCALE_SDECIMAL, out); }
-};
 
 }  // namespace
 
 void UseSystemRegionalSettings() {
-  WindowsSeparatorSource source;
-  LoadSeparators(source);
-  std::string decimal = ".", thousands = ",", name;
-  UserSetting(LOCALE_SDECIMAL, decimal);
-  UserSetting(LOCALE_STHOUSAND, thousands);
-  UserSetting(LOCALE_SNAME, name);
-  SetLocaleReader(SeparatorLocaleReader(decimal, thousands, MinimumGroupingOf(name)));
+  UseRegionalSettings(UserSetting(LOCALE_SDECIMAL), UserSetting(LOCALE_STHOUSAND),
+                      UserSetting(LOCALE_SNAME).value_or(""));
 }
 
 }  // namespace welmiar

@@ -7,7 +7,11 @@
 //   render_icon --pixels <source.svg> <output.h> <size>...
 // writes a C++ header with the picture at each size as premultiplied ARGB
 // pixels (kProgramIconPictures), which the window shows without decoding an
-// image file at start.  Exit status 1 on any failure.
+// image file at start.
+//   render_icon --ico <source.svg> <output.ico> <size>...
+// writes a Windows icon file with the picture at each size: 32-bit pixels
+// with their alpha, and the transparency mask beside them.  Exit status 1 on
+// any failure.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,31 +79,100 @@ bool WritePixels(QSvgRenderer& renderer, const char* svgName, const QString& pat
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
+void PutLittleEndian(QByteArray& out, quint32 value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// One image of the icon file: a bitmap header, the pixels from the bottom row
+// up, then the mask (1 for a transparent pixel), rows padded to 32 bits.
+QByteArray IconImage(const QImage& image) {
+  const int size = image.width();
+  const int maskRow = ((size + 31) / 32) * 4;
+  QByteArray out;
+  PutLittleEndian(out, 40, 4);
+  PutLittleEndian(out, size, 4);
+  PutLittleEndian(out, 2 * size, 4);  // pixels and mask
+  PutLittleEndian(out, 1, 2);
+  PutLittleEndian(out, 32, 2);
+  PutLittleEndian(out, 0, 4);  // uncompressed
+  PutLittleEndian(out, static_cast<quint32>(size * size * 4 + maskRow * size), 4);
+  for (int i = 0; i < 4; ++i) PutLittleEndian(out, 0, 4);
+  for (int y = size - 1; y >= 0; --y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < size; ++x) {
+      out += static_cast<char>(qBlue(row[x]));
+      out += static_cast<char>(qGreen(row[x]));
+      out += static_cast<char>(qRed(row[x]));
+      out += static_cast<char>(qAlpha(row[x]));
+    }
+  }
+  for (int y = size - 1; y >= 0; --y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    QByteArray bits(maskRow, '\0');
+    for (int x = 0; x < size; ++x) {
+      if (qAlpha(row[x]) < 128) bits[x / 8] = static_cast<char>(bits[x / 8] | (0x80 >> (x % 8)));
+    }
+    out += bits;
+  }
+  return out;
+}
+
+bool WriteIcon(QSvgRenderer& renderer, const QString& path, const QList<int>& sizes) {
+  QList<QByteArray> images;
+  for (int size : sizes) {
+    if (size > 256) return false;
+    images << IconImage(Render(renderer, size).convertToFormat(QImage::Format_ARGB32));
+  }
+  QByteArray out;
+  PutLittleEndian(out, 0, 2);
+  PutLittleEndian(out, 1, 2);  // an icon
+  PutLittleEndian(out, static_cast<quint32>(images.size()), 2);
+  quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+  for (int i = 0; i < images.size(); ++i) {
+    const int size = sizes[i];
+    out += static_cast<char>(size == 256 ? 0 : size);
+    out += static_cast<char>(size == 256 ? 0 : size);
+    out += '\0';  // no palette
+    out += '\0';
+    PutLittleEndian(out, 1, 2);
+    PutLittleEndian(out, 32, 2);
+    PutLittleEndian(out, static_cast<quint32>(images[i].size()), 4);
+    PutLittleEndian(out, offset, 4);
+    offset += static_cast<quint32>(images[i].size());
+  }
+  for (const QByteArray& image : images) out += image;
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(out) == out.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const bool pixels = argc > 1 && std::strcmp(argv[1], "--pixels") == 0;
-  if (argc < (pixels ? 5 : 4)) {
+  const bool icon = argc > 1 && std::strcmp(argv[1], "--ico") == 0;
+  if (argc < (pixels || icon ? 5 : 4)) {
     std::fprintf(stderr,
                  "usage: %s <source.svg> <output-dir> <size>...\n"
-                 "       %s --pixels <source.svg> <output.h> <size>...\n",
-                 argv[0], argv[0]);
+                 "       %s --pixels <source.svg> <output.h> <size>...\n"
+                 "       %s --ico <source.svg> <output.ico> <size>...\n",
+                 argv[0], argv[0], argv[0]);
     return 1;
   }
-  const int first = pixels ? 2 : 1;
+  const int first = pixels || icon ? 2 : 1;
   QSvgRenderer renderer{QString::fromLocal8Bit(argv[first])};
   if (!renderer.isValid()) {
     std::fprintf(stderr, "render_icon: cannot read %s\n", argv[first]);
     return 1;
   }
-  if (pixels) {
+  if (pixels || icon) {
     QList<int> sizes;
     for (int i = 4; i < argc; ++i) {
       int size;
       if (!ParseSize(argv[i], size)) return 1;
       sizes << size;
     }
-    if (!WritePixels(renderer, argv[2], QString::fromLocal8Bit(argv[3]), sizes)) {
+    const QString out = QString::fromLocal8Bit(argv[3]);
+    if (icon ? !WriteIcon(renderer, out, sizes) : !WritePixels(renderer, argv[2], out, sizes)) {
       std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);
       return 1;
     }

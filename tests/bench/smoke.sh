@@ -42,6 +42,15 @@ expected=(
   'goal complete <= 1.05x: (met|missed)'
   'hand-over and exit ms min/med/max: [0-9.]+ [0-9.]+ [0-9.]+'
 )
+# The web page's figures, where the build has the page.
+if [ -f "$build_dir/web/index.html" ]; then
+  expected+=(
+    'window painted +[0-9.]+ +[0-9.]+x +goal <= 1.20x: (met|missed)'
+    'core ready +[0-9.]+'
+    'click -> result +median [0-9.]+ ms'
+    'first visit: [0-9]+ requests, [0-9.]+ KiB gzipped'
+  )
+fi
 missing=0
 for pattern in "${expected[@]}"; do
   if ! grep -Eq -- "$pattern" "$log"; then

@@ -106,6 +106,28 @@ TEST_F(Procedure, StepsAfterTheNoticeReadThePageAsItIsThen) {
   EXPECT_EQ(page.result(), "158400");
 }
 
+TEST_F(Procedure, ARunWhileTheNoticeIsOpenDoesNothing) {
+  // A click on the compute button while the comma notice is open.
+  bool running = false;
+  ConversionReport again;
+  page.onCommaNotice([&](ListPage& p) {
+    p.setInput("1");
+    again = ConvertUnlessRunning(p, kTable, running);
+  });
+  page.setInput("2.5");
+  const ConversionReport first = ConvertUnlessRunning(page, kTable, running);
+  EXPECT_EQ(page.commaNotices(), 1);
+  EXPECT_EQ(again.outcome, ConversionReport::Outcome::NoRow);
+  EXPECT_EQ(first.outcome, ConversionReport::Outcome::Converted);
+  EXPECT_EQ(page.result(), "2,54");
+  EXPECT_FALSE(running);
+  // The next run runs again.
+  page.setInput("2,5");
+  EXPECT_EQ(ConvertUnlessRunning(page, kTable, running).outcome,
+            ConversionReport::Outcome::Converted);
+  EXPECT_EQ(page.result(), "6,35");
+}
+
 TEST_F(Procedure, SameUnitPathWritesTheValueBack) {
   page.select(3, 3);
   for (const auto& [input, result] : std::vector<std::pair<const char*, const char*>>{

@@ -358,5 +358,24 @@ TEST(PolishForms, CurrentSeparatorDecides) {
   EXPECT_EQ(AmountText("22", FormsOf("cal")), "22 cale");
 }
 
+TEST(PolishForms, ResultNoticeNamesTheSecondUnit) {
+  NumberSettingsScope scope;
+  SetSeparators({U',', U' '});
+  const struct {
+    const char* result;
+    int unit;
+    const char* notice;
+  } cases[] = {
+      {"6,35", 1, "Wynik: 6,35 centymetra"},
+      {"2", 5, "Wynik: 2 mile lądowe"},
+      {"", 1, "Wynik: "},
+      {"5", -1, "Wynik: 5"},  // nothing selected
+      {"5", 8, "Wynik: 5"},   // past the last unit
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResultNotice(c.result, kLength, c.unit), c.notice) << c.result << ", " << c.unit;
+  }
+}
+
 }  // namespace
 }  // namespace welmiar
