@@ -460,16 +460,14 @@ std::string PairText(const PairMatch& pair, const UnitNames& names) {
   return text;
 }
 
-// The message for several pairs, those of the readings that count: the
-// units can be read in more than one way, or, where the readings differ in
-// their number, the number, which then stands before each pair.
-std::string CompetingReadings(const std::vector<Reading>& readings, const UnitNames& names) {
-  const std::string& firstNumber =
-      std::find_if(readings.begin(), readings.end(), [](const Reading& r) {
-        return r.counts && !r.units.found.empty();
-      })->valueRead;
+// The message for several pairs, those of the readings that count, the
+// first of which is `first`: the units can be read in more than one way,
+// or, where the readings differ in their number, the number, which then
+// stands before each pair.
+std::string CompetingReadings(const std::vector<Reading>& readings, const Reading& first,
+                              const UnitNames& names) {
   const bool oneNumber = std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
-    return !r.counts || r.units.found.empty() || r.valueRead == firstNumber;
+    return !r.counts || r.units.found.empty() || r.valueRead == first.valueRead;
   });
   std::string list;
   const char* separator = "";
@@ -530,10 +528,11 @@ Query ReadQuery(std::string_view text, Separators separators, const UnitNames& n
     Reading& r = KeptFailure(readings, names);
     return QueryOf(r, Query::Status::UnitProblem, std::move(r.units.best));
   }
+  Reading& first = FirstAnswering(readings);
   PairMatch choice;
   choice.status = PairMatch::Status::Ambiguous;
-  choice.problem = CompetingReadings(readings, names);
-  return QueryOf(FirstAnswering(readings), Query::Status::UnitProblem, std::move(choice));
+  choice.problem = CompetingReadings(readings, first, names);
+  return QueryOf(first, Query::Status::UnitProblem, std::move(choice));
 }
 
 std::size_t QueryCharacters(std::u16string_view text) {
