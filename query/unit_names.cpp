@@ -141,6 +141,13 @@ std::string FoldName(std::string_view name) {
       space = !out.empty();
       continue;
     }
+    // The no-break spaces, which the query reader takes for blanks too.
+    if (const std::string_view rest = name.substr(i);
+        rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF")) {
+      space = !out.empty();
+      i += rest[0] == '\xC2' ? 1 : 2;
+      continue;
+    }
     if (space) {
       out += ' ';
       space = false;

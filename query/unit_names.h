@@ -29,8 +29,9 @@ struct UnitRef {
 };
 
 // Lower-case ASCII letters, the Polish letters without their marks
-// ("Ł" -> "l", "ż" -> "z"), runs of spaces and tabs as one space, none at
-// either end.  Other bytes are kept.  "Mila  Lądowa " -> "mila ladowa".
+// ("Ł" -> "l", "ż" -> "z"), runs of blanks (spaces, tabs, no-break and
+// narrow no-break spaces) as one space, none at either end.  Other bytes
+// are kept.  "Mila  Lądowa " and "mila\u00A0lądowa" -> "mila ladowa".
 std::string FoldName(std::string_view name);
 
 struct NameMatch {

@@ -39,6 +39,7 @@ class PolishSettings : public ::testing::Test {
 TEST(FoldName, CaseSpacesAndPolishLetters) {
   EXPECT_EQ(FoldName("Mila  Lądowa "), "mila ladowa");
   EXPECT_EQ(FoldName("\tDŻUL"), "dzul");
+  EXPECT_EQ(FoldName("mila\u00A0l\u0105dowa\u202F"), "mila ladowa");
   EXPECT_EQ(FoldName("ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"), "acelnoszz acelnoszz");
   EXPECT_EQ(FoldName("cm²"), "cm²");
   EXPECT_EQ(FoldName(""), "");
