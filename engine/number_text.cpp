@@ -61,9 +61,14 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   return v;
 }
 
-// The grammar G1 to G7 and the value R1 to R6 (number_text.h); Overflow only
-// from the final rounding.
-ReadStatus Read(std::string_view text, double& value) {
+// The grammar G1 to G7 over `text` with `decimal` (UTF-8) as the separator,
+// and with `kValue` the value R1 to R6 into `value`: Overflow only from the
+// final rounding.  Without it the grammar alone: Ok for every text it takes,
+// whatever R5 would say of its value, and `value` untouched.  One reading,
+// so that the query reader's question "is this word a number?" is the
+// rule's own.
+template <bool kValue>
+ReadStatus Read(std::string_view text, std::string_view decimal, double& value) {
   const char* s = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -73,7 +78,7 @@ ReadStatus Read(std::string_view text, double& value) {
   bool negative = false;
   if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-  // G3 and G4: integer digits, separator, fraction digits; the value is
+  // G3 and G4: integer digits, separator, fraction digits; R1: the value is
   // built digit by digit in extended, and stays infinite once it overflows.
   // While it is an integer below 2^64 both operations of a digit are exact
   // in extended, so up to there (19 digits at least) it is built in a plain
@@ -89,19 +94,23 @@ ReadStatus Read(std::string_view text, double& value) {
   auto digits = [&](bool fraction) {
     const std::size_t first = i;
     std::size_t k = i;
-    if (!inExtended) {
-      std::uint64_t w = whole;
-      while (k < n && IsDigit(s[k]) && w <= kWholeLimit) w = w * 10 + (s[k++] - '0');
-      whole = w;
-      if (k < n && IsDigit(s[k])) {
-        v = ext::FromInteger(whole);
-        inExtended = true;
+    if constexpr (kValue) {
+      if (!inExtended) {
+        std::uint64_t w = whole;
+        while (k < n && IsDigit(s[k]) && w <= kWholeLimit) w = w * 10 + (s[k++] - '0');
+        whole = w;
+        if (k < n && IsDigit(s[k])) {
+          v = ext::FromInteger(whole);
+          inExtended = true;
+        }
       }
     }
     for (; k < n && IsDigit(s[k]); ++k) {
-      if (!overflow) {
-        v = ext::TimesTenPlusDigit(v, s[k] - '0');
-        overflow = ext::IsInfinite(v);
+      if constexpr (kValue) {
+        if (!overflow) {
+          v = ext::TimesTenPlusDigit(v, s[k] - '0');
+          overflow = ext::IsInfinite(v);
+        }
       }
     }
     i = k;
@@ -109,17 +118,15 @@ ReadStatus Read(std::string_view text, double& value) {
     if (k != first) taken = true;
   };
   digits(false);
-  const auto& sep = g_state;
-  if (n - i >= sep.decimalLength && std::memcmp(s + i, sep.decimalUtf8, sep.decimalLength) == 0) {
-    i += sep.decimalLength;
+  if (n - i >= decimal.size() && std::memcmp(s + i, decimal.data(), decimal.size()) == 0) {
+    i += decimal.size();
     taken = true;
     digits(true);
   }
   if (!taken) return ReadStatus::NotANumber;
-  if (!inExtended) v = ext::FromInteger(whole);
 
-  // G5: the exponent.  Digits are taken while the value
-  // read so far is below 500, so it never exceeds 4999.
+  // G5: the exponent.  Digits are taken while the value read so far is below
+  // 500, so it never exceeds 4999.
   std::int64_t exponent = 0;
   if (i < n && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
@@ -129,20 +136,31 @@ ReadStatus Read(std::string_view text, double& value) {
     if (negativeExponent) exponent = -exponent;
   }
 
-  // G6 and G7: trailing spaces, then the end of the text; R5 for R1.
+  // G6 and G7: trailing spaces, then the end of the text.
   while (i < n && s[i] == ' ') ++i;
-  if (i != n || overflow) return ReadStatus::NotANumber;
+  if (i != n) return ReadStatus::NotANumber;
+  if constexpr (!kValue) {
+    return ReadStatus::Ok;
+  } else {
+    // R5 for R1.
+    if (overflow) return ReadStatus::NotANumber;
+    if (!inExtended) v = ext::FromInteger(whole);
+    // R2 and R3: scale by the exponent less the fraction digits; R5.
+    v = ScaleByPowerOfTen(v, exponent - fractionDigits);
+    if (ext::IsInfinite(v)) return ReadStatus::NotANumber;
+    // R4: the sign (exact, so it may come before the rounding).
+    if (negative) v = ext::Negate(v);
+    // R6: round to double.
+    double d;
+    if (!ext::ToDouble(v, d)) return ReadStatus::Overflow;
+    value = d;
+    return ReadStatus::Ok;
+  }
+}
 
-  // R2 and R3: scale by the exponent less the fraction digits; R5.
-  v = ScaleByPowerOfTen(v, exponent - fractionDigits);
-  if (ext::IsInfinite(v)) return ReadStatus::NotANumber;
-  // R4: the sign (exact, so it may come before the rounding).
-  if (negative) v = ext::Negate(v);
-  // R6: round to double.
-  double d;
-  if (!ext::ToDouble(v, d)) return ReadStatus::Overflow;
-  value = d;
-  return ReadStatus::Ok;
+// The number rules' reading with the current decimal separator.
+ReadStatus Read(std::string_view text, double& value) {
+  return Read<true>(text, {g_state.decimalUtf8, g_state.decimalLength}, value);
 }
 
 std::uint32_t BuiltInLocaleReader(std::string_view text, double& value) {
@@ -196,6 +214,11 @@ void LoadSeparators(SeparatorSource& source) {
 
 ReadStatus ReadNumberStatus(std::string_view text, double& value) {
   return Read(text, value);
+}
+
+bool IsNumberText(std::string_view text, std::string_view decimal) {
+  double unused = 0;
+  return Read<false>(text, decimal, unused) == ReadStatus::Ok;
 }
 
 double ReadNumber(std::string_view text) {

@@ -175,6 +175,16 @@ double ReadNumber(std::string_view text);
 enum class ReadStatus { Ok, NotANumber, Overflow };
 ReadStatus ReadNumberStatus(std::string_view text, double& value);
 
+// Whether `text` is a number by the grammar G1 to G7 alone, with `decimal`
+// (UTF-8) as the decimal separator instead of the current one: the value
+// rules are not asked, so "1e4999" is one although R5 refuses its value.
+// For a reader that takes texts apart before the number rules read them (the
+// query reader, whose separators are its own).
+//   IsNumberText("-2,5e3", ",") and IsNumberText("5e", ",") are true;
+//   IsNumberText("2.5", ","), IsNumberText("1e5000", ",") and
+//   IsNumberText("", ",") are false.
+bool IsNumberText(std::string_view text, std::string_view decimal);
+
 // Writes a double by W1 to W5: 15 significant digits and the current decimal
 // separator, fixed notation from 0.0001 up to below 1E15, scientific notation
 // otherwise; no thousands separators, no trailing zeros, no "+".

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Converter: the units found by name, the procedure run on their page's
+// ListPage, and its report turned into one failure of a kind.
 #include "query/convert.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/messages.h"
@@ -25,8 +28,7 @@ Conversion::Status UnitProblem(PairMatch::Status status) {
 }  // namespace
 
 Converter::Converter(const UnitNames& names) : m_names(names) {
-  m_pages.reserve(names.pages().size());
-  for (const PageDescription& page : names.pages()) m_pages.emplace_back(page);
+  m_pages.resize(names.pages().size());
 }
 
 const Conversion& Converter::convert(std::string_view value, std::string_view from,
@@ -47,8 +49,10 @@ const Conversion& Converter::convert(std::string_view value, PairMatch units) {
     return c;
   }
 
-  ListPage& page = m_pages[c.units.page];
-  c.page = &page.description();
+  c.page = &m_names.pages()[c.units.page];
+  std::optional<ListPage>& slot = m_pages[c.units.page];
+  if (!slot) slot.emplace(*c.page);
+  ListPage& page = *slot;
   page.prepare(c.units.first, c.units.second, value);
   ConversionReport report = Convert(page, c.page->table());
   // Where the full stop is the decimal separator, asking for a comma would be

@@ -1,91 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way from a value and two unit names to the text the converter
-// window would show, and the page in memory it runs the procedure on.  The
-// command line, the query reader (and through it the search service), the
-// tests, the benchmarks and the fuzz targets all convert through here.
+// window would show.  The command line, the query reader (and through it
+// the search service), the tests, the benchmarks and the fuzz targets all
+// convert through here or on its ListPage.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/conversion.h"
+#include "query/list_page.h"
 #include "query/unit_names.h"
 #include "tables/pages.h"
 
 namespace welmiar::query {
-
-// A converter page in memory: both lists hold the entries of a page
-// description, one entry selected in each (or none), an input text and a
-// result text, as the window's controls would hold them.  The procedure's
-// comma notice is counted, not shown.
-class ListPage : public ConversionPage {
- public:
-  explicit ListPage(const PageDescription& page, int first = -1, int second = -1,
-                    std::string_view input = {})
-      : m_page(&page), m_first(first), m_second(second), m_input(input) {}
-
-  const PageDescription& description() const { return *m_page; }
-
-  // Selects the entries at these positions; -1 selects nothing, and a
-  // position the list does not hold shows no text.
-  void select(int first, int second) {
-    m_first = first;
-    m_second = second;
-  }
-  void setInput(std::string_view text) { m_input.assign(text); }
-  // Sets the result edit's text and forgets that the procedure wrote one.
-  void setResult(std::string text) {
-    m_result = std::move(text);
-    m_written = false;
-  }
-  // A fresh conversion: the entries, the input, an empty result, no notice.
-  // Keeps the texts' storage, so that a run of conversions does not allocate.
-  void prepare(int first, int second, std::string_view input) {
-    select(first, second);
-    m_input.assign(input);
-    m_result.clear();
-    m_written = false;
-    m_notices = 0;
-  }
-
-  const std::string& result() const { return m_result; }
-  // True once the procedure has written a result (since setResult or prepare).
-  bool resultWritten() const { return m_written; }
-  int commaNotices() const { return m_notices; }
-
-  std::string firstUnitText() const override { return entry(m_first); }
-  std::string secondUnitText() const override { return entry(m_second); }
-  int firstUnitIndex() const override { return m_first; }
-  int secondUnitIndex() const override { return m_second; }
-  int findInFirstUnits(std::string_view name) const override {
-    return FindStringExact(m_page->entries(), name);
-  }
-  int findInSecondUnits(std::string_view name) const override {
-    return FindStringExact(m_page->entries(), name);
-  }
-  std::string inputText() const override { return m_input; }
-  void setResultText(const std::string& text) override {
-    m_result = text;
-    m_written = true;
-  }
-  void showCommaNotice() override { ++m_notices; }
-
- private:
-  std::string entry(int i) const {
-    return i >= 0 && i < static_cast<int>(m_page->entries().size()) ? m_page->entries()[i] : std::string();
-  }
-
-  const PageDescription* m_page;
-  int m_first;
-  int m_second;
-  std::string m_input;
-  std::string m_result;
-  bool m_written = false;
-  int m_notices = 0;
-};
 
 // What a conversion came to: a result, or one failure with its message.
 struct Conversion {
@@ -124,7 +56,8 @@ struct Conversion {
   }
 };
 
-// Converts by unit names on the pages of a UnitNames.  It keeps a page and
+// Converts by unit names on the pages of a UnitNames.  It keeps the page of
+// each quantity it has converted on, made at the first such conversion, and
 // its answer between calls, so that a long run of conversions allocates
 // nothing for a line that converts.
 class Converter {
@@ -149,7 +82,7 @@ class Converter {
 
  private:
   const UnitNames& m_names;
-  std::vector<ListPage> m_pages;
+  std::vector<std::optional<ListPage>> m_pages;  // made when first converted on
   Conversion m_conversion;
 };
 

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The query reader: a line cut into words, every way its start can be read
+// as a number, every split of the words left into two unit names, and the
+// one pair of units that all of them come to, or why there is none.
 #include "query/query.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/digit_groups.h"
 #include "engine/messages.h"
+#include "engine/number_text.h"
 #include "engine/utf8.h"
 #include "query/convert.h"
+#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -32,6 +37,7 @@ std::size_t BlankAt(std::string_view text) {
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
+  words.reserve(8);  // room for nearly every query at once
   std::size_t i = 0;
   while (i < text.size()) {
     if (const std::size_t blank = BlankAt(text.substr(i)); blank != 0) {
@@ -127,33 +133,6 @@ std::string ValueRead(std::string_view value, std::string_view decimal, bool& re
   return read;
 }
 
-// Whether `text` is a number by the grammar ReadNumber reads (without the
-// spaces it allows around one, which a word never holds).
-bool IsNumberText(std::string_view text, std::string_view decimal) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool taken = false;
-  while (i < n && IsDigit(text[i])) {
-    ++i;
-    taken = true;
-  }
-  if (text.substr(i).starts_with(decimal)) {
-    i += decimal.size();
-    taken = true;
-    while (i < n && IsDigit(text[i])) ++i;
-  }
-  if (!taken) return false;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    int exponent = 0;
-    while (i < n && IsDigit(text[i]) && exponent < 500)
-      exponent = exponent * 10 + (text[i++] - '0');
-  }
-  return i == n;
-}
-
 // Digits from `i` on: where they end.
 std::size_t DigitsEnd(std::string_view text, std::size_t i) {
   while (i < text.size() && IsDigit(text[i])) ++i;
@@ -238,12 +217,35 @@ struct UnitWords {
   }
 };
 
-// One way to read the start of a query as a number.
-struct Reading {
-  std::string value;   // as typed
-  std::string number;  // without the blanks between groups
-  UnitWords units;
+// What the unit words of one reading come to.
+struct UnitsRead {
+  bool split = false;            // some split fitted the most words a name has
+  std::vector<PairMatch> found;  // the different pairs, in the order found
+  PairMatch best;                // the failure that got furthest, without
+  int bestProgress = -1;         // its message
+  std::string bestFrom, bestTo;  // its names
 };
+
+// One way to read the start of a query as a number followed by unit names.
+struct Reading {
+  std::string_view value;  // as typed
+  std::string valueRead;   // the value as the window reads it (Query::valueRead)
+  bool replaced = false;   // Query::separatorReplaced
+  bool number = false;     // valueRead is a number by the grammar
+  bool counts = false;     // its pairs count (CountPairs)
+  UnitWords words;
+  UnitsRead units;
+};
+
+// Adds a reading of `number`, typed as `value`, leaving `words`.
+void AddReading(std::vector<Reading>& readings, std::string_view value, std::string_view number,
+                UnitWords words, std::string_view decimal) {
+  Reading& r = readings.emplace_back();
+  r.value = value;
+  r.valueRead = ValueRead(number, decimal, r.replaced);
+  r.number = IsNumberText(r.valueRead, decimal);
+  r.words = words;
+}
 
 // Every way the start of the query can be read as a number followed by unit
 // names: the first word as it stands (the only way for every query written
@@ -252,15 +254,15 @@ struct Reading {
 // which the last may carry a fraction and a unit name.
 std::vector<Reading> Readings(std::span<const std::string_view> words, std::string_view decimal) {
   std::vector<Reading> readings;
+  readings.reserve(2);
   const std::string_view first = words[0];
   const auto rest = [&](std::size_t from) { return words.subspan(from); };
-  readings.push_back({std::string(first), std::string(first), {{}, rest(1)}});
+  AddReading(readings, first, first, {{}, rest(1)}, decimal);
 
-  bool replaced;
-  if (!IsNumberText(ValueRead(first, decimal, replaced), decimal)) {
+  if (!readings.front().number) {
     for (const std::size_t end : AttachedEnds(first, decimal)) {
-      const std::string number(first.substr(0, end));
-      readings.push_back({number, number, {first.substr(end), rest(1)}});
+      const std::string_view number = first.substr(0, end);
+      AddReading(readings, number, number, {first.substr(end), rest(1)}, decimal);
     }
   }
 
@@ -274,7 +276,7 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
                                  static_cast<std::size_t>(group.data() - first.data()) + 3);
     if (group.size() == 3) {
       number += group;
-      readings.push_back({std::string(typed), number, {{}, rest(j + 1)}});
+      AddReading(readings, typed, number, {{}, rest(j + 1)}, decimal);
       continue;
     }
     // The last group: a fraction, a unit name written onto it, or both.
@@ -283,8 +285,8 @@ std::vector<Reading> Readings(std::span<const std::string_view> words, std::stri
     if (!tail.empty() && (!StartsLikeAName(tail) || tail.starts_with(decimal))) break;
     const std::string_view value(first.data(),
                                  static_cast<std::size_t>(group.data() - first.data()) + end);
-    readings.push_back(
-        {std::string(value), number + std::string(group.substr(0, end)), {tail, rest(j + 1)}});
+    AddReading(readings, value, number + std::string(group.substr(0, end)), {tail, rest(j + 1)},
+               decimal);
     break;
   }
   return readings;
@@ -303,81 +305,147 @@ int Progress(const PairMatch& pair, const UnitNames& names) {
   }
 }
 
-bool SamePair(const PairMatch& a, const PairMatch& b) {
-  return a.page == b.page && a.first == b.first && a.second == b.second;
+// Adds an Ok pair to `pairs` unless they hold it already.
+void AddPair(std::vector<PairMatch>& pairs, PairMatch& pair) {
+  const bool seen = std::any_of(pairs.begin(), pairs.end(), [&](const PairMatch& p) {
+    return p.page == pair.page && p.first == pair.first && p.second == pair.second;
+  });
+  if (!seen) pairs.push_back(std::move(pair));
 }
 
-// What the unit words of one reading come to.
-struct UnitsRead {
-  bool split = false;            // some split fitted the most words a name has
-  std::vector<PairMatch> found;  // the different pairs, in the order found
-  PairMatch best;                // the failure that got furthest, without
-  int bestProgress = -1;         // suggestions for unknown names
-  std::string bestFrom, bestTo;  // its names
+// One way to cut the unit words into FROM [connector] TO.
+struct Split {
+  std::size_t fromEnd;  // FROM is w[0, fromEnd)
+  std::size_t toBegin;  // TO is w[toBegin, end)
 };
 
-// Every way to split the unit words into FROM [connector] TO, those with a
-// connecting word first, and the pairs they give.
-UnitsRead ReadUnits(const UnitWords& w, const UnitNames& names) {
-  struct Split {
-    std::size_t fromEnd;  // FROM is w[0, fromEnd)
-    std::size_t toBegin;  // TO is w[toBegin, end)
-  };
-  UnitsRead read;
+// Every split whose names have no more words than a name has, those with a
+// connecting word first.
+std::vector<Split> Splits(const UnitWords& w, std::size_t most) {
   const std::size_t n = w.size();
-  const std::size_t most = names.mostWords();
   std::vector<Split> splits;
+  if (n > 2 * most + 2) return splits;
+  splits.reserve(2 * n);
+  const auto add = [&](Split s) {
+    if (s.fromEnd <= most && n - s.toBegin <= most) splits.push_back(s);
+  };
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (!IsConnector(w[i])) continue;
-    splits.push_back({i, i + 1});
-    if (i + 2 < n && IsToIle(w[i], w[i + 1])) splits.push_back({i, i + 2});
+    add({i, i + 1});
+    if (i + 2 < n && IsToIle(w[i], w[i + 1])) add({i, i + 2});
   }
-  for (std::size_t i = 1; i < n; ++i) splits.push_back({i, i});
-  std::erase_if(splits, [&](const Split& s) { return s.fromEnd > most || n - s.toBegin > most; });
-  read.split = !splits.empty();
+  for (std::size_t i = 1; i < n; ++i) add({i, i});
+  return splits;
+}
 
+// A split whose names are both found as they are beats one that needs a
+// unique beginning, whatever that one comes to: "mila na" begins "mila na
+// godzinę", but "1 mila na km" is a mile in kilometres, and "1 metr na metr
+// na sekundę" names a metre and a metre per second, which measure different
+// quantities, rather than a metre per second twice.  Whole splits that give
+// different pairs stay a choice; without whole names nothing changes.
+void PreferWholeNames(const UnitWords& w, std::span<const Split> splits, const UnitNames& names,
+                      UnitsRead& read) {
+  std::vector<PairMatch> whole;
+  std::optional<UnitsRead> different;
   for (const Split& s : splits) {
     std::string from = w.join(0, s.fromEnd);
-    std::string to = w.join(s.toBegin, n);
-    PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
+    std::string to = w.join(s.toBegin, w.size());
+    if (!names.isWholeName(from) || !names.isWholeName(to)) continue;
+    PairMatch pair = names.resolvePair(from, to, /*explain=*/false);
     if (pair.status == PairMatch::Status::Ok) {
-      const bool seen = std::any_of(read.found.begin(), read.found.end(),
-                                    [&](const PairMatch& f) { return SamePair(f, pair); });
-      if (!seen) read.found.push_back(std::move(pair));
-    } else if (Progress(pair, names) > read.bestProgress) {
-      read.bestProgress = Progress(pair, names);
+      AddPair(whole, pair);
+    } else if (pair.status == PairMatch::Status::DifferentQuantities && !different) {
+      different.emplace();
+      different->best = std::move(pair);
+      different->bestFrom = std::move(from);
+      different->bestTo = std::move(to);
+    }
+  }
+  if (!whole.empty()) {
+    read.found = std::move(whole);
+  } else if (different) {
+    read.found.clear();
+    read.best = std::move(different->best);
+    read.bestProgress = Progress(read.best, names);
+    read.bestFrom = std::move(different->bestFrom);
+    read.bestTo = std::move(different->bestTo);
+  }
+}
+
+// Every split of the unit words, and the pairs they give, into `read`.
+void ReadUnits(const UnitWords& w, const UnitNames& names, UnitsRead& read) {
+  const std::vector<Split> splits = Splits(w, static_cast<std::size_t>(names.mostWords()));
+  read.split = !splits.empty();
+  bool different = false;
+  for (const Split& s : splits) {
+    std::string from = w.join(0, s.fromEnd);
+    std::string to = w.join(s.toBegin, w.size());
+    PairMatch pair = names.resolvePair(from, to, /*explain=*/false);
+    if (pair.status == PairMatch::Status::Ok) {
+      AddPair(read.found, pair);
+      continue;
+    }
+    different = different || pair.status == PairMatch::Status::DifferentQuantities;
+    if (const int progress = Progress(pair, names); progress > read.bestProgress) {
+      read.bestProgress = progress;
       read.best = std::move(pair);
       read.bestFrom = std::move(from);
       read.bestTo = std::move(to);
     }
   }
-  // A split whose names are both found as they are beats one that needs a
-  // unique beginning ("mila na" for "mila na godzinę" in "1 mila na km");
-  // splits of equal standing that give different pairs stay a choice.  Rare,
-  // so the splits are looked at once more only then.
-  if (read.found.size() > 1) {
-    std::vector<PairMatch> whole;
-    for (const Split& s : splits) {
-      const std::string from = w.join(0, s.fromEnd);
-      const std::string to = w.join(s.toBegin, n);
-      if (!names.isWholeName(from) || !names.isWholeName(to)) continue;
-      PairMatch pair = names.resolvePair(from, to, /*suggest=*/false);
-      const bool seen = std::any_of(whole.begin(), whole.end(),
-                                    [&](const PairMatch& f) { return SamePair(f, pair); });
-      if (pair.status == PairMatch::Status::Ok && !seen) whole.push_back(std::move(pair));
-    }
-    if (!whole.empty()) read.found = std::move(whole);
+  // Rare, so the splits are looked at once more only then.
+  if (read.found.size() > 1 || (read.found.size() == 1 && different)) {
+    PreferWholeNames(w, splits, names, read);
   }
-  return read;
 }
 
-// The failure a query is refused with.  Only the message that is kept is
-// worth the suggestions for its unknown names.
-PairMatch KeptFailure(UnitsRead& units, const UnitNames& names) {
-  if (units.best.status == PairMatch::Status::Unknown) {
-    return names.resolvePair(units.bestFrom, units.bestTo);
+// Every reading of the number with at least two unit words, and what they
+// come to; those whose words fit no split are left out.
+std::vector<Reading> ReadingsWithUnits(std::span<const std::string_view> words,
+                                       std::string_view decimal, const UnitNames& names) {
+  std::vector<Reading> readings = Readings(words, decimal);
+  std::erase_if(readings, [&](Reading& r) {
+    if (r.words.size() < 2) return true;
+    ReadUnits(r.words, names, r.units);
+    return !r.units.split;
+  });
+  return readings;
+}
+
+// Marks the readings whose pairs count, and returns how many pairs they
+// come to.  The first word as it stands counts only when it is a number;
+// where it is none, and no other reading comes to a pair, it stays the
+// value, as it always has been.
+std::size_t CountPairs(std::vector<Reading>& readings) {
+  const bool numberFound = std::any_of(readings.begin() + 1, readings.end(), [](const Reading& r) {
+    return r.number && !r.units.found.empty();
+  });
+  std::size_t pairs = 0;
+  for (Reading& r : readings) {
+    r.counts = r.number || (&r == &readings.front() && !numberFound);
+    if (r.counts) pairs += r.units.found.size();
   }
-  return std::move(units.best);
+  return pairs;
+}
+
+// The first reading that counts and comes to a pair.
+Reading& FirstAnswering(std::vector<Reading>& readings) {
+  return *std::find_if(readings.begin(), readings.end(),
+                       [](const Reading& r) { return r.counts && !r.units.found.empty(); });
+}
+
+// The failure a query is refused with: the one that got furthest, of equal
+// ones that of the reading that took more of the text as a number.  Only
+// the failure that is kept is worth its message.
+Reading& KeptFailure(std::vector<Reading>& readings, const UnitNames& names) {
+  Reading* best = &readings.front();
+  for (Reading& r : readings) {
+    if (r.units.bestProgress >= best->units.bestProgress) best = &r;
+  }
+  UnitsRead& units = best->units;
+  units.best = names.resolvePair(units.bestFrom, units.bestTo);
+  return *best;
 }
 
 // "cal -> centymetr (Długość)"
@@ -392,139 +460,79 @@ std::string PairText(const PairMatch& pair, const UnitNames& names) {
   return text;
 }
 
+// The message for several pairs, those of the readings that count, the
+// first of which is `first`: the units can be read in more than one way,
+// or, where the readings differ in their number, the number, which then
+// stands before each pair.
+std::string CompetingReadings(const std::vector<Reading>& readings, const Reading& first,
+                              const UnitNames& names) {
+  const bool oneNumber = std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
+    return !r.counts || r.units.found.empty() || r.valueRead == first.valueRead;
+  });
+  std::string list;
+  const char* separator = "";
+  for (const Reading& r : readings) {
+    if (!r.counts) continue;
+    for (const PairMatch& pair : r.units.found) {
+      list += separator;
+      if (!oneNumber) {
+        list += r.valueRead;
+        list += ": ";
+      }
+      list += PairText(pair, names);
+      separator = ", ";
+    }
+  }
+  return Format(oneNumber ? Tr("the units can be read in more than one way: %s")
+                          : Tr("the number can be read in more than one way: %s"),
+                {list});
+}
+
+// The query a reading gives, with its units.
+Query QueryOf(Reading& r, Query::Status status, PairMatch pair) {
+  Query query;
+  query.status = status;
+  query.value = r.value;
+  query.valueRead = std::move(r.valueRead);
+  query.separatorReplaced = r.replaced;
+  query.pair = std::move(pair);
+  return query;
+}
+
 }  // namespace
 
 Query ReadQuery(std::string_view text, Separators separators, const UnitNames& names) {
-  Query query;
-  std::vector<std::string_view> all = Words(text);
-
-  // Step 1: the words around the question go; then the value and at least
-  // two more words must be left.
-  const std::size_t start = QuestionWords(all);
+  // Step 1: the words, in NFC; the words around a question go, and then the
+  // value and at least two more words must be left.
+  std::string normalised;
+  std::vector<std::string_view> all = Words(InNfc(text, normalised));
+  const std::size_t start = QuestionWords(all);  // may take the last word off
   const std::span<const std::string_view> words = std::span(all).subspan(start);
-  if (words.size() < 2) return query;
-  const std::string decimal = EncodeUtf8(separators.decimal);
+  if (words.size() < 2) return {};
 
-  // Step 2, for nearly every query: the first word is the number, or no
-  // number at all, and no group follows it.  Its one reading needs nothing of
-  // the general case below, which gives the same for it.
-  bool replaced;
-  std::string valueRead = ValueRead(words[0], decimal, replaced);
-  const bool mayBeGrouped =
-      IsLeadingGroup(words[0]) && words.size() > 2 && StartsWithGroup(words, 1);
-  if (!mayBeGrouped &&
-      (IsNumberText(valueRead, decimal) || AttachedEnds(words[0], decimal).empty())) {
-    UnitsRead units = ReadUnits({{}, words.subspan(1)}, names);
-    if (!units.split) return query;
-    query.value = words[0];
-    query.valueRead = std::move(valueRead);
-    query.separatorReplaced = replaced;
-    if (units.found.size() == 1) {
-      query.status = Query::Status::Ok;
-      query.pair = std::move(units.found[0]);
-      return query;
-    }
-    query.status = Query::Status::UnitProblem;
-    if (units.found.empty()) {
-      query.pair = KeptFailure(units, names);
-      return query;
-    }
-    query.pair.status = PairMatch::Status::Ambiguous;
-    std::string readings;
-    const char* separator = "";
-    for (const PairMatch& pair : units.found) {
-      readings += separator;
-      readings += PairText(pair, names);
-      separator = ", ";
-    }
-    query.pair.problem = Format(Tr("the units can be read in more than one way: %s"), {readings});
-    return query;
+  // Step 2: every way to read the number, and what the unit words it leaves
+  // come to.
+  std::vector<Reading> readings = ReadingsWithUnits(words, EncodeUtf8(separators.decimal), names);
+  if (readings.empty()) return {};
+
+  // Step 3: the pairs of units the readings come to; exactly one answers.
+  const std::size_t pairs = CountPairs(readings);
+  if (pairs == 1) {
+    Reading& r = FirstAnswering(readings);
+    return QueryOf(r, Query::Status::Ok, std::move(r.units.found.front()));
   }
 
-  // Step 2: the ways to read the number, and the units each leaves.
-  struct Read {
-    Reading reading;
-    std::string valueRead;
-    bool replaced;
-    bool number;
-    UnitsRead units;
-  };
-  std::vector<Read> reads;
-  reads.reserve(2);
-  for (Reading& r : Readings(words, decimal)) {
-    if (r.units.size() < 2) continue;
-    Read read{std::move(r), {}, false, false, {}};
-    read.valueRead = ValueRead(read.reading.number, decimal, read.replaced);
-    read.number = IsNumberText(read.valueRead, decimal);
-    read.units = ReadUnits(read.reading.units, names);
-    if (read.units.split) reads.push_back(std::move(read));
+  // Step 4: why the query is refused: the failure that got furthest, or the
+  // competing readings.
+  if (pairs == 0) {
+    Reading& r = KeptFailure(readings, names);
+    return QueryOf(r, Query::Status::UnitProblem, std::move(r.units.best));
   }
-  if (reads.empty()) return query;
-
-  // Step 3: the readings that come to a pair of units.  The first word as it
-  // stands counts as one only when it is a number; where it is none, and no
-  // other reading comes to a pair, it stays the value, as it always has been.
-  struct Answerable {
-    Read* read;
-    PairMatch* pair;
-  };
-  std::vector<Answerable> found;
-  for (Read& read : reads) {
-    if (!read.number && &read != &reads.front()) continue;
-    if (!read.number && reads.size() > 1) {
-      const bool otherFound = std::any_of(reads.begin() + 1, reads.end(), [](const Read& r) {
-        return r.number && !r.units.found.empty();
-      });
-      if (otherFound) continue;
-    }
-    for (PairMatch& pair : read.units.found) found.push_back({&read, &pair});
-  }
-
-  const auto use = [&](Read& read) {
-    query.value = std::move(read.reading.value);
-    query.valueRead = read.valueRead;
-    query.separatorReplaced = read.replaced;
-  };
-  if (found.size() == 1) {
-    use(*found[0].read);
-    query.status = Query::Status::Ok;
-    query.pair = std::move(*found[0].pair);
-    return query;
-  }
-  query.status = Query::Status::UnitProblem;
-  if (found.empty()) {
-    // The failure that got furthest; of equal ones, that of the reading that
-    // took more of the text as a number.
-    Read* best = &reads.front();
-    for (Read& read : reads) {
-      if (read.units.bestProgress >= best->units.bestProgress) best = &read;
-    }
-    use(*best);
-    query.pair = KeptFailure(best->units, names);
-    return query;
-  }
-
-  use(*found[0].read);
-  query.pair.status = PairMatch::Status::Ambiguous;
-  const bool oneNumber = std::all_of(found.begin(), found.end(), [&](const Answerable& a) {
-    return a.read->valueRead == found[0].read->valueRead;
-  });
-  std::string readings;
-  const char* separator = "";
-  for (const Answerable& a : found) {
-    readings += separator;
-    if (!oneNumber) {
-      readings += a.read->valueRead;
-      readings += ": ";
-    }
-    readings += PairText(*a.pair, names);
-    separator = ", ";
-  }
-  query.pair.problem =
-      Format(oneNumber ? Tr("the units can be read in more than one way: %s")
-                       : Tr("the number can be read in more than one way: %s"),
-             {readings});
-  return query;
+  Reading& first = FirstAnswering(readings);
+  PairMatch choice;
+  choice.status = PairMatch::Status::Ambiguous;
+  choice.problem = CompetingReadings(readings, first, names);
+  return QueryOf(first, Query::Status::UnitProblem, std::move(choice));
 }
 
 std::size_t QueryCharacters(std::u16string_view text) {

@@ -1,5 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The name tables of UnitNames, built once from the quantity files: the
+// names as written and folded (every beginning of every folded entry among
+// them), each with what every step of the lookup finds for it, and the
+// spellings the suggestions compare; and the messages for names that find
+// no single unit.
 #include "query/unit_names.h"
 
 #include <algorithm>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "query/nfc.h"
 
 namespace welmiar::query {
 
@@ -28,9 +34,9 @@ constexpr PolishLetter kPolishLetters[] = {
     {'\xC5', '\xBB', 'z'}, {'\xC5', '\xBC', 'z'},
 };
 
-template <typename Map>
-void Add(Map& map, std::string key, UnitRef ref) {
-  auto& refs = map[std::move(key)].units;
+template <typename Candidates>
+void Add(Candidates& candidates, UnitRef ref) {
+  auto& refs = candidates.units;
   if (std::find(refs.begin(), refs.end(), ref) == refs.end()) refs.push_back(ref);
 }
 
@@ -135,6 +141,13 @@ std::string FoldName(std::string_view name) {
       space = !out.empty();
       continue;
     }
+    // The no-break spaces, which the query reader takes for blanks too.
+    if (const std::string_view rest = name.substr(i);
+        rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF")) {
+      space = !out.empty();
+      i += rest[0] == '\xC2' ? 1 : 2;
+      continue;
+    }
     if (space) {
       out += ' ';
       space = false;
@@ -163,17 +176,17 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     for (int i = 0; i < static_cast<int>(pages[p].entries().size()); ++i) {
       const std::string name = pages[p].entries()[i];
       // A list that repeats a name is searched from the top.
-      if (const Candidates* seen = find(m_exact, name)) {
-        if (std::any_of(seen->units.begin(), seen->units.end(),
+      if (const Steps* seen = Find(m_written, name)) {
+        if (std::any_of(seen->entry.units.begin(), seen->entry.units.end(),
                         [p](const UnitRef& r) { return r.page == p; })) {
           continue;
         }
       }
-      Add(m_exact, name, {p, i});
+      Add(m_written[name].entry, {p, i});
       const std::string folded = FoldName(name);
-      Add(m_folded, folded, {p, i});
+      Add(m_folded[folded].entry, {p, i});
       for (std::size_t n = 1; n <= folded.size(); ++n)
-        Add(m_beginnings, folded.substr(0, n), {p, i});
+        Add(m_folded[folded.substr(0, n)].beginning, {p, i});
       m_mostWords = std::max(m_mostWords, WordCount(name));
     }
     const auto units = pages[p].quantity->units;
@@ -181,9 +194,9 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
       const std::size_t firstSpelling = m_spellings.size();
       m_spellings.push_back({FoldName(units[i].entry), units[i].entry, {p, i}});
       for (const std::string_view name : NamesBesideTheEntry(units[i])) {
-        Add(m_alias, std::string(name), {p, i});
+        Add(m_written[std::string(name)].otherName, {p, i});
         std::string folded = FoldName(name);
-        Add(m_foldedAlias, folded, {p, i});
+        Add(m_folded[folded].otherName, {p, i});
         // A spelling the unit has already ("milą" after "mila") adds nothing.
         if (std::none_of(m_spellings.begin() + firstSpelling, m_spellings.end(),
                          [&](const Spelling& s) { return s.folded == folded; })) {
@@ -194,8 +207,9 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
     }
     // A page met earlier keeps a name of an absent unit it shares.
     for (const AbsentUnit& absent : pages[p].quantity->absentUnits) {
-      m_absent.try_emplace(absent.name, Absent{&absent, p});
-      m_foldedAbsent.try_emplace(FoldName(absent.name), Absent{&absent, p});
+      for (Absent* a : {&m_written[absent.name].absent, &m_folded[FoldName(absent.name)].absent}) {
+        if (a->unit == nullptr) *a = {&absent, p};
+      }
     }
   }
   for (Spelling& s : m_spellings) {
@@ -204,22 +218,24 @@ UnitNames::UnitNames(std::span<const PageDescription> pages) : m_pages(pages) {
   }
   // In page and list order; one unit when every entry found has the same
   // text (a name that several pages share), otherwise a choice.
-  for (NameMap* map : {&m_exact, &m_alias, &m_folded, &m_foldedAlias, &m_beginnings}) {
-    for (auto& [name, candidates] : *map) {
-      auto& refs = candidates.units;
-      std::sort(refs.begin(), refs.end(), [](const UnitRef& a, const UnitRef& b) {
-        return a.page != b.page ? a.page < b.page : a.index < b.index;
-      });
-      candidates.oneUnit = std::all_of(refs.begin(), refs.end(), [&](const UnitRef& r) {
-        return std::strcmp(entry(r), entry(refs.front())) == 0;
-      });
+  for (NameMap* map : {&m_written, &m_folded}) {
+    for (auto& [name, steps] : *map) {
+      for (Candidates* candidates : {&steps.entry, &steps.otherName, &steps.beginning}) {
+        auto& refs = candidates->units;
+        std::sort(refs.begin(), refs.end(), [](const UnitRef& a, const UnitRef& b) {
+          return a.page != b.page ? a.page < b.page : a.index < b.index;
+        });
+        candidates->oneUnit = std::all_of(refs.begin(), refs.end(), [&](const UnitRef& r) {
+          return std::strcmp(entry(r), entry(refs.front())) == 0;
+        });
+      }
     }
   }
 }
 
-const UnitNames::Candidates* UnitNames::find(const NameMap& map, std::string_view key) {
+const UnitNames::Steps* UnitNames::Find(const NameMap& map, std::string_view key) {
   const auto it = map.find(key);
-  return it == map.end() || it->second.units.empty() ? nullptr : &it->second;
+  return it == map.end() ? nullptr : &it->second;
 }
 
 const char* UnitNames::entry(UnitRef ref) const {
@@ -237,23 +253,29 @@ NameMatch UnitNames::resolve(std::string_view name) const {
     m.absentPage = a.page;
     return m;
   };
-  if (const Candidates* c = find(m_exact, name)) return match(*c);
-  if (const Candidates* c = find(m_alias, name)) return match(*c);
-  if (const auto it = m_absent.find(name); it != m_absent.end()) return absent(it->second);
-  const std::string folded = FoldName(name);
-  if (const Candidates* c = find(m_folded, folded)) return match(*c);
-  if (const Candidates* c = find(m_foldedAlias, folded)) return match(*c);
-  if (const auto it = m_foldedAbsent.find(folded); it != m_foldedAbsent.end()) {
-    return absent(it->second);
+  if (const Steps* s = Find(m_written, name)) {
+    if (!s->entry.units.empty()) return match(s->entry);
+    if (!s->otherName.units.empty()) return match(s->otherName);
+    if (s->absent.unit) return absent(s->absent);
   }
-  if (const Candidates* c = find(m_beginnings, folded)) return match(*c);
+  // Every name in the tables is in NFC, so only a name in NFC can have been
+  // found so far: one that is not is read again as it is in NFC.
+  std::string storage;
+  if (const std::string_view nfc = InNfc(name, storage); nfc != name) return resolve(nfc);
+  if (const Steps* s = Find(m_folded, FoldName(name))) {
+    if (!s->entry.units.empty()) return match(s->entry);
+    if (!s->otherName.units.empty()) return match(s->otherName);
+    if (s->absent.unit) return absent(s->absent);
+    if (!s->beginning.units.empty()) return match(s->beginning);
+  }
   return {};
 }
 
 std::vector<std::string_view> UnitNames::suggestions(std::string_view name) const {
   constexpr std::size_t kMost = 3;
   std::vector<std::string_view> found;
-  const std::string folded = FoldName(name);
+  std::string nfc;
+  const std::string folded = FoldName(InNfc(name, nfc));
   // Names of one or two letters are near too many others to suggest any.
   if (folded.size() < 3 || folded.size() > m_longestSpelling + 3) return found;
   const std::size_t bound = folded.size() <= 4 ? 1 : folded.size() <= 8 ? 2 : 3;
@@ -316,9 +338,8 @@ std::string UnitNames::namedUnit(std::string_view name, UnitRef ref) const {
 }
 
 // "'metrz' (did you mean 'metr'?)", or just "'x'" when nothing is near.
-std::string UnitNames::unknownName(std::string_view name, bool suggest) const {
-  const std::vector<std::string_view> near =
-      suggest ? suggestions(name) : std::vector<std::string_view>();
+std::string UnitNames::unknownName(std::string_view name) const {
+  const std::vector<std::string_view> near = suggestions(name);
   switch (near.size()) {
     case 0:
       return Format(Tr("'%s'"), {name});
@@ -347,16 +368,18 @@ std::string UnitNames::absentName(std::string_view name, const NameMatch& match)
 // 'metry'" showing the known name's pages, or "unknown units 'a' and 'b'"
 // showing every page; each unknown name with its suggestions.  The name of
 // a unit no page has says what it is instead, and shows its quantity's page.
+// Without `explain`, the status and the pages alone.
 PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                                 const NameMatch& b, bool suggest) const {
+                                 const NameMatch& b, bool explain) const {
   using Kind = NameMatch::Kind;
   PairMatch pair;
   pair.status = PairMatch::Status::Unknown;
   const bool same = from == to;
   std::string& problem = pair.problem;
-  if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
-    problem = Format(Tr("unknown units %s and %s"),
-                     {unknownName(from, suggest), unknownName(to, suggest)});
+  if (!explain) {
+    // No message.
+  } else if (a.kind == Kind::Unknown && b.kind == Kind::Unknown && !same) {
+    problem = Format(Tr("unknown units %s and %s"), {unknownName(from), unknownName(to)});
   } else {
     for (const auto& [name, match] : {std::pair{from, &a}, std::pair{to, &b}}) {
       if (match->kind != Kind::Unknown && match->kind != Kind::Absent) continue;
@@ -364,9 +387,8 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
         if (same) break;
         problem += "; ";
       }
-      problem += match->kind == Kind::Absent
-                     ? absentName(name, *match)
-                     : Format(Tr("unknown unit %s"), {unknownName(name, suggest)});
+      problem += match->kind == Kind::Absent ? absentName(name, *match)
+                                             : Format(Tr("unknown unit %s"), {unknownName(name)});
     }
   }
   for (const NameMatch* match : {&a, &b}) {
@@ -385,17 +407,18 @@ PairMatch UnitNames::unknownPair(std::string_view from, const NameMatch& a, std:
   return pair;
 }
 
-PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool suggest) const {
+PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, bool explain) const {
   using Kind = NameMatch::Kind;
   const NameMatch a = resolve(from);
   const NameMatch b = resolve(to);
   if (a.kind == Kind::Unknown || b.kind == Kind::Unknown || a.kind == Kind::Absent ||
       b.kind == Kind::Absent) {
-    return unknownPair(from, a, to, b, suggest);
+    return unknownPair(from, a, to, b, explain);
   }
   PairMatch pair;
   if (a.kind == Kind::Ambiguous || b.kind == Kind::Ambiguous) {
     pair.status = PairMatch::Status::Ambiguous;
+    if (!explain) return pair;
     if (a.kind == Kind::Ambiguous) pair.problem = ambiguity(from, a.units);
     if (b.kind == Kind::Ambiguous && !(a.kind == Kind::Ambiguous && from == to)) {
       if (!pair.problem.empty()) pair.problem += "; ";
@@ -405,19 +428,24 @@ PairMatch UnitNames::resolvePair(std::string_view from, std::string_view to, boo
   }
   if (FindPageOfBoth(a.units, b.units, pair)) return pair;
   pair.status = PairMatch::Status::DifferentQuantities;
-  pair.problem = Format(Tr("%s and %s measure different quantities: %s and %s"),
-                        {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
-                         m_pages[a.units.front().page].caption(),
-                         m_pages[b.units.front().page].caption()});
   AddPages(pair.pagesToShow, a.units);
   AddPages(pair.pagesToShow, b.units);
+  if (!explain) return pair;
+  pair.problem =
+      Format(Tr("%s and %s measure different quantities: %s and %s"),
+             {namedUnit(from, a.units.front()), namedUnit(to, b.units.front()),
+              m_pages[a.units.front().page].caption(), m_pages[b.units.front().page].caption()});
   return pair;
 }
 
 bool UnitNames::isWholeName(std::string_view name) const {
-  if (find(m_exact, name) || find(m_alias, name)) return true;
-  const std::string folded = FoldName(name);
-  return find(m_folded, folded) || find(m_foldedAlias, folded);
+  const auto whole = [](const Steps* s) {
+    return s && (!s->entry.units.empty() || !s->otherName.units.empty());
+  };
+  if (whole(Find(m_written, name))) return true;
+  std::string storage;
+  if (const std::string_view nfc = InNfc(name, storage); nfc != name) return isWholeName(nfc);
+  return whole(Find(m_folded, FoldName(name)));
 }
 
 const UnitNames& ProgramUnitNames() {

@@ -29,8 +29,9 @@ struct UnitRef {
 };
 
 // Lower-case ASCII letters, the Polish letters without their marks
-// ("Ł" -> "l", "ż" -> "z"), runs of spaces and tabs as one space, none at
-// either end.  Other bytes are kept.  "Mila  Lądowa " -> "mila ladowa".
+// ("Ł" -> "l", "ż" -> "z"), runs of blanks (spaces, tabs, no-break and
+// narrow no-break spaces) as one space, none at either end.  Other bytes
+// are kept.  "Mila  Lądowa " and "mila\u00A0lądowa" -> "mila ladowa".
 std::string FoldName(std::string_view name);
 
 struct NameMatch {
@@ -70,7 +71,10 @@ class UnitNames {
 
   std::span<const PageDescription> pages() const { return m_pages; }
 
-  // Tries, in this order, and stops at the first step that finds anything:
+  // Tries, in this order, and stops at the first step that finds anything;
+  // a name that steps 1 to 3 do not find is taken to NFC (query/nfc.h) and
+  // tried again from step 1, so that "mila la\u0328dowa" (a combining
+  // ogonek) is "mila lądowa":
   //   1. an entry exactly as written ("mila lądowa");
   //   2. a symbol, English name, Polish form or other Polish name exactly as
   //      written ("MB", "Mb", "KB", "in", "metrów", "w metrach" -> "metrach",
@@ -97,19 +101,23 @@ class UnitNames {
   //   "at", "Pa"    -> Unknown: "'at' is the technical atmosphere (98066.5 Pa),
   //                    which no page has; the nearest unit is 'atm'
   //                    (atmosfera)", showing the pressure page.
-  // Without `suggest`, an unknown name's message has no suggestions, which
-  // saves their cost where the message may be dropped (a query reader that
-  // tries several splits of a line).
-  PairMatch resolvePair(std::string_view from, std::string_view to, bool suggest = true) const;
+  // Without `explain`, a pair that is not Ok comes without its message (and
+  // so without the cost of its suggestions), its status and pagesToShow
+  // set all the same: for a query reader that tries several splits of a
+  // line and words only the failure it keeps.
+  PairMatch resolvePair(std::string_view from, std::string_view to, bool explain = true) const;
 
-  // Up to three names of different units spelled nearly as `name` (letter
-  // case and Polish letters aside), nearest first: "metrz" -> {"metr"}.  A
+  // Up to three names of different units spelled nearly as `name` in NFC
+  // (letter case and Polish letters aside), nearest first: "metrz" ->
+  // {"metr"}.  A
   // name longer than any unit's gets none; the work is bounded by the
   // number of names times the length of the longest.
   std::vector<std::string_view> suggestions(std::string_view name) const;
 
-  // Whether resolve finds `name` as a whole name (steps 1 to 4), not only as
-  // the beginning of an entry: "mila lądowa", "mi", "METROW" but not "mila l".
+  // Whether resolve finds `name` as a whole name, not only as the beginning
+  // of an entry: by step 1, 2, 4 or 5 ("mila lądowa", "mi", "MILA LADOWA",
+  // "METROW"), not "mila l".  The names of units no page has (steps 3 and 6)
+  // are no whole names here.
   bool isWholeName(std::string_view name) const;
 
   // The most words any name of a unit has: FROM and TO of a typed query
@@ -127,6 +135,14 @@ class UnitNames {
     const AbsentUnit* unit = nullptr;
     int page = -1;
   };
+  // What the steps of resolve find for one name: as written, steps 1 to 3;
+  // folded, steps 4 to 7.  One look-up a name serves all its steps.
+  struct Steps {
+    Candidates entry;      // steps 1 and 4
+    Candidates otherName;  // steps 2 and 5
+    Absent absent;         // steps 3 and 6
+    Candidates beginning;  // step 7, folded names only
+  };
   // A name as the suggestions compare it: folded, and as written.
   struct Spelling {
     std::string folded;
@@ -140,25 +156,20 @@ class UnitNames {
       return std::hash<std::string_view>{}(s);
     }
   };
-  using NameMap = std::unordered_map<std::string, Candidates, NameHash, std::equal_to<>>;
+  using NameMap = std::unordered_map<std::string, Steps, NameHash, std::equal_to<>>;
 
-  static const Candidates* find(const NameMap& map, std::string_view key);
+  static const Steps* Find(const NameMap& map, std::string_view key);
   const char* entry(UnitRef ref) const;
   std::string ambiguity(std::string_view name, std::span<const UnitRef> candidates) const;
   std::string namedUnit(std::string_view name, UnitRef ref) const;
-  std::string unknownName(std::string_view name, bool suggest) const;
+  std::string unknownName(std::string_view name) const;
   std::string absentName(std::string_view name, const NameMatch& match) const;
   PairMatch unknownPair(std::string_view from, const NameMatch& a, std::string_view to,
-                        const NameMatch& b, bool suggest) const;
+                        const NameMatch& b, bool explain) const;
 
   std::span<const PageDescription> m_pages;
-  NameMap m_exact;
-  NameMap m_alias;
-  NameMap m_folded;
-  NameMap m_foldedAlias;
-  NameMap m_beginnings;  // every beginning of every folded entry
-  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_absent;
-  std::unordered_map<std::string, Absent, NameHash, std::equal_to<>> m_foldedAbsent;
+  NameMap m_written;                  // every name as written
+  NameMap m_folded;                   // every name folded, and every beginning of a folded entry
   std::vector<Spelling> m_spellings;  // every name, in page and list order
   std::size_t m_longestSpelling = 0;
   int m_mostWords = 1;

@@ -23,7 +23,8 @@ struct WindowConversion {
 };
 
 // True for a text a window may read as a query at all: well-formed UTF-8 of
-// at most kLongestQuery characters (code points, counted as far as needed)
+// at most kLongestQuery characters (code points as typed, before NFC joins
+// any, counted as far as needed)
 // without a control character (C0, DEL or C1), but for the tab, which the
 // query reader takes for a blank.  Anything else is no query typed by a
 // person, and the input edit would show its characters.

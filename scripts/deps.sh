@@ -36,6 +36,8 @@ packages=(
   # the web page: the core compiled to WebAssembly and run under node, the
   # page tested in headless Chromium through Selenium
   emscripten nodejs chromium chromium-driver python3-selenium
+  # the Unicode conformance test that the query reader's NFC is checked on
+  unicode-data
 )
 
 missing=()

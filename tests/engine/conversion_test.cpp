@@ -9,10 +9,13 @@
 
 #include "engine/errors.h"
 #include "engine/number_text.h"
-#include "tests/support/memory_page.h"
+#include "query/list_page.h"
 
 namespace welmiar {
 namespace {
+
+using query::ListPage;
+using Entries = std::vector<std::string>;
 
 const std::vector<std::string> kUnits = {"cal", "centymetr", "kilometr", "milimetr", "mila lądowa"};
 constexpr ConversionRow kRows[] = {
@@ -26,7 +29,7 @@ class Procedure : public ::testing::Test {
  protected:
   void SetUp() override { SetSeparators({U',', U'\u00A0'}); }
   NumberSettingsScope m_saved;
-  MemoryPage page{kUnits, 0, 1};
+  ListPage page{kUnits, 0, 1, "1"};
 };
 
 TEST_F(Procedure, TableStepConvertsTheSelectedPair) {
@@ -94,7 +97,7 @@ TEST_F(Procedure, FullStopShowsTheNoticeOnceAndGoesOn) {
 
 TEST_F(Procedure, StepsAfterTheNoticeReadThePageAsItIsThen) {
   // While the notice is open the user fixes the input and picks other units.
-  page.onCommaNotice([](MemoryPage& p) {
+  page.onCommaNotice([](ListPage& p) {
     p.setInput("2,5");
     p.select(4, 0);
   });
@@ -107,7 +110,7 @@ TEST_F(Procedure, ARunWhileTheNoticeIsOpenDoesNothing) {
   // A click on the compute button while the comma notice is open.
   bool running = false;
   ConversionReport again;
-  page.onCommaNotice([&](MemoryPage& p) {
+  page.onCommaNotice([&](ListPage& p) {
     p.setInput("1");
     again = ConvertUnlessRunning(p, kTable, running);
   });
@@ -159,7 +162,7 @@ TEST_F(Procedure, SwitchingBackToOneUnitReplacesTheTableResult) {
 }
 
 TEST_F(Procedure, RowsMatchRegardlessOfLetterCase) {
-  MemoryPage upper({"CAL", "Centymetr", "KILOMETR", "Milimetr", "MILA LĄDOWA"}, 4, 0, "1");
+  ListPage upper(Entries{"CAL", "Centymetr", "KILOMETR", "Milimetr", "MILA LĄDOWA"}, 4, 0, "1");
   Convert(upper, kTable);
   EXPECT_EQ(upper.result(), "63360");
   upper.select(0, 4);
@@ -203,9 +206,9 @@ TEST_F(Procedure, ReportTellsWhatBecameOfTheConversion) {
 }
 
 // Any other error inside the table step ends it too, and is reported.
-class FailingSearchPage : public MemoryPage {
+class FailingSearchPage : public ListPage {
  public:
-  using MemoryPage::MemoryPage;
+  using ListPage::ListPage;
   int findInSecondUnits(std::string_view) const override { throw EAbort(); }
 };
 
@@ -224,7 +227,7 @@ TEST_F(Procedure, RowsMatchWhateverTheCaseOfTheirFirstLetter) {
   constexpr ConversionRow rows[] = {{"Łokieć", "CAL", Op::Multiply, 23},
                                     {"CAL", "Łokieć", Op::Divide, 23},
                                     {"cal", "kopa", Op::Divide, 60}};
-  MemoryPage lower({"łokieć", "cal", "kopa"}, 0, 1, "2");
+  ListPage lower(Entries{"łokieć", "cal", "kopa"}, 0, 1, "2");
   Convert(lower, ConversionTable{rows});
   EXPECT_EQ(lower.result(), "46");
   lower.select(1, 0);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/utf8.h"
 
 namespace welmiar {
 namespace {
@@ -126,6 +127,35 @@ TEST_F(NumberGrammar, RejectsWhatIsNoNumber) {
     double v = 42;
     EXPECT_EQ(ReadNumberStatus(t, v), ReadStatus::NotANumber);
     EXPECT_EQ(v, 42);
+  }
+}
+
+// The grammar alone, with a separator of the caller's: what ReadNumberStatus
+// reads with that separator current, and also what only R5 refuses.
+TEST_F(NumberGrammar, IsNumberTextAsksTheGrammarAlone) {
+  const struct {
+    const char* text;
+    char32_t decimal;
+    bool number;
+  } cases[] = {
+      {"2,5", U',', true},       {"2.5", U',', false},
+      {"2.5", U'.', true},       {"2,5", U'.', false},
+      {" -2,5e-3 ", U',', true}, {",", U',', true},
+      {"5e", U',', true},        {"1e0005", U',', true},
+      {"", U',', false},         {"-", U',', false},
+      {"1 000", U',', false},    {"1\u00A0000", U',', false},
+      {"1e5000", U',', false},   {"2\u066B5", U'\u066B', true},
+      {"1e4999", U',', true},  // a number by the grammar, whose value R5 refuses
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    // The current separator is not the one asked about.
+    SetSeparators({c.decimal == U',' ? U'.' : U',', U' '});
+    EXPECT_EQ(IsNumberText(c.text, EncodeUtf8(c.decimal)), c.number);
+    SetSeparators({c.decimal, U' '});
+    double v;
+    EXPECT_EQ(ReadNumberStatus(c.text, v) != ReadStatus::NotANumber,
+              c.number && std::string_view(c.text) != "1e4999");
   }
 }
 

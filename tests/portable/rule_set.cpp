@@ -7,7 +7,7 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
-#include "tests/support/memory_page.h"
+#include "query/list_page.h"
 
 namespace welmiar::rules_check {
 
@@ -31,7 +31,7 @@ void UseDecimal(char32_t decimal) {
 
 std::string ConvertInchesToCentimetres(std::string_view input) {
   static const ConversionRow kRows[] = {{"cal", "centymetr", Op::Multiply, 2.54}};
-  static MemoryPage page({"cal", "centymetr"}, 0, 1);
+  static query::ListPage page(std::vector<std::string>{"cal", "centymetr"}, 0, 1, "1");
   page.setInput(std::string(input));
   page.setResult("");
   Convert(page, kRows);

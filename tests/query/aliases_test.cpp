@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "query/nfc.h"
 #include "query/unit_names.h"
 #include "tables/pages.h"
 
@@ -56,6 +57,23 @@ TEST(AliasTables, EveryAliasResolvesToItsOwnEntry) {
         ASSERT_EQ(match.units.size(), 1u) << name;
         EXPECT_EQ(match.units[0], (UnitRef{p, i})) << name;
       }
+    }
+  }
+}
+
+// The lookup finds a name as typed only in NFC: a name in another form
+// would never be found as written.
+TEST(AliasTables, EveryNameIsInNfc) {
+  for (const PageDescription& page : ConverterPages()) {
+    std::vector<std::string_view> names;
+    for (const Unit& u : page.quantity->units) {
+      names.emplace_back(u.entry);
+      for (const std::string_view name : NamesOf(u)) names.push_back(name);
+    }
+    for (const AbsentUnit& absent : page.quantity->absentUnits) names.emplace_back(absent.name);
+    for (const std::string_view name : names) {
+      std::string storage;
+      EXPECT_EQ(InNfc(name, storage), name);
     }
   }
 }

@@ -39,6 +39,7 @@ class PolishSettings : public ::testing::Test {
 TEST(FoldName, CaseSpacesAndPolishLetters) {
   EXPECT_EQ(FoldName("Mila  Lądowa "), "mila ladowa");
   EXPECT_EQ(FoldName("\tDŻUL"), "dzul");
+  EXPECT_EQ(FoldName("mila\u00A0l\u0105dowa\u202F"), "mila ladowa");
   EXPECT_EQ(FoldName("ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"), "acelnoszz acelnoszz");
   EXPECT_EQ(FoldName("cm²"), "cm²");
   EXPECT_EQ(FoldName(""), "");
@@ -225,6 +226,13 @@ const ProblemCase kProblems[] = {
 
     {"1 metr na sekundę", Query::Status::UnitProblem,
      "'metr' and 'sekundę' (sekunda) measure different quantities: Długość and Czas"},
+    // Whole names before a beginning that swallows the connector ("metr na").
+    {"1 metr na metr na sekundę", Query::Status::UnitProblem,
+     "'metr' and 'metr na sekundę' measure different quantities: Długość and Prędkość"},
+    // A name typed with a combining mark is quoted and compared in NFC, so a
+    // suggestion never repeats it.
+    {"1 mila la\u0328dwa na km", Query::Status::UnitProblem,
+     "unknown unit 'mila l\u0105dwa' (did you mean 'mila l\u0105dowa'?)"},
     {"firefox", Query::Status::NotAQuery, ""},
     {"2,5 cal", Query::Status::NotAQuery, ""},
     {"", Query::Status::NotAQuery, ""},
@@ -339,6 +347,12 @@ TEST_F(WindowQueries, TakeAtMostTheLongestQueryInCharacters) {
   EXPECT_FALSE(IsWindowQueryText(wide + "\u00A0"));
   // However long the text, and whatever follows the limit.
   EXPECT_FALSE(IsWindowQueryText(std::string(1000000, '1') + "\xFF"));
+  // The characters as typed count, a combining mark too, although NFC
+  // joins it to its letter: 257 of them are too many.
+  std::string marked = "1 mila la\u0328dowa na km";  // 20 characters
+  for (std::size_t n = 20; n < kLongestQuery; ++n) marked += ' ';
+  EXPECT_EQ(Shown(WindowQuery(marked)), "Długość: mila lądowa -> kilometr, 1");
+  EXPECT_EQ(Shown(WindowQuery(marked + " ")), "none");
 }
 
 // With the same unit twice, what the locale conversion reads opens too;
@@ -473,6 +487,59 @@ TEST_F(PolishSettings, FailuresOfTheProcedureGiveNoAnswer) {
   }
 }
 
+// Polish letters as a base letter and a combining mark ("ł" has no such
+// form), as some input methods and files from other systems write them.
+std::string Decomposed(std::string_view text) {
+  static const std::pair<std::string_view, std::string_view> kLetters[] = {
+      {"ą", "a\u0328"}, {"ć", "c\u0301"}, {"ę", "e\u0328"}, {"ń", "n\u0301"},
+      {"ó", "o\u0301"}, {"ś", "s\u0301"}, {"ź", "z\u0301"}, {"ż", "z\u0307"},
+      {"Ą", "A\u0328"}, {"Ć", "C\u0301"}, {"Ę", "E\u0328"}, {"Ń", "N\u0301"},
+      {"Ó", "O\u0301"}, {"Ś", "S\u0301"}, {"Ź", "Z\u0301"}, {"Ż", "Z\u0307"},
+  };
+  std::string out(text);
+  for (const auto& [letter, marked] : kLetters) {
+    for (std::size_t i = out.find(letter); i != std::string::npos; i = out.find(letter, i)) {
+      out.replace(i, letter.size(), marked);
+      i += marked.size();
+    }
+  }
+  return out;
+}
+
+// Every Polish name of every unit, typed decomposed, reads as typed
+// composed: in a query, and as the command line's separate names.
+TEST_F(PolishSettings, DecomposedLettersReadAsComposed) {
+  int decomposed = 0;
+  Converter converter;
+  for (const PageDescription& page : ConverterPages()) {
+    for (const Unit& unit : page.quantity->units) {
+      const UnitForms& f = unit.forms;
+      std::vector<std::string_view> names = PolishNames(unit);
+      for (const char* name :
+           {unit.entry, f.nominativeSingular, f.nominativePlural, f.genitivePlural,
+            f.genitiveSingular, f.locativePlural, f.accusativeSingular}) {
+        names.emplace_back(name);
+      }
+      for (const std::string_view name : names) {
+        const std::string marked = Decomposed(name);
+        if (marked == name) continue;
+        ++decomposed;
+        const std::string composedQuery = "1 " + std::string(name) + " na " + unit.entry;
+        const Query composed = ReadQuery(composedQuery, kPolish);
+        const Query q = ReadQuery("1 " + marked + " na " + Decomposed(unit.entry), kPolish);
+        EXPECT_EQ(q.status, composed.status) << composedQuery;
+        EXPECT_EQ(q.pair.page, composed.pair.page) << composedQuery;
+        EXPECT_EQ(q.pair.first, composed.pair.first) << composedQuery;
+        EXPECT_EQ(q.pair.second, composed.pair.second) << composedQuery;
+        EXPECT_EQ(q.pair.problem, composed.pair.problem) << composedQuery;
+        const std::string expected = converter.convert("1", name, unit.entry).message;
+        EXPECT_EQ(converter.convert("1", marked, Decomposed(unit.entry)).message, expected) << name;
+      }
+    }
+  }
+  EXPECT_GT(decomposed, 50);
+}
+
 // Every ordered pair of every page, named in capitals without Polish marks:
 // the answer equals the conversion procedure run on the exact entries.
 TEST_F(PolishSettings, EveryPairOfEveryPageAsTheExactNamesGive) {
@@ -570,6 +637,9 @@ const NaturalCase kNatural[] = {
     {"ile jest 100 km/h w m/s?", "100 km/h w m/s"},
     {"ile to 2,5 cala na cm ?", "2,5 cala na cm"},
     {"ile to 1 000m w km?", "1000 m w km"},
+    // Letters written with a combining mark, as some input methods write them.
+    {"1 mila la\u0328dowa na km", "1 mila lądowa na km"},
+    {"zamien\u0301 5 metro\u0301w na cm", "5 metrów na cm"},
 };
 
 class NaturalQueries : public PolishSettings, public ::testing::WithParamInterface<NaturalCase> {};
@@ -603,6 +673,9 @@ const ProblemCase kNotNatural[] = {
     {"5m", Query::Status::NotAQuery, ""},
     {"ile to 5 m", Query::Status::NotAQuery, ""},
     {"?", Query::Status::NotAQuery, ""},
+    // A question mark on its own goes with no trace in the names.
+    {"1 km na h ?", Query::Status::UnitProblem,
+     "'km' (kilometr) and 'h' (godzina) measure different quantities: Długość and Czas"},
     // One question mark is taken off, not more.
     {"5 m w cm??", Query::Status::UnitProblem, "unknown unit 'cm?' (did you mean 'cm', 'cm2' or 'cm3'?)"},
 };
