@@ -330,8 +330,6 @@ void TMainForm::createControls() {
                  reinterpret_cast<LPARAM>(&item));
   }
   createPage(m_about, layout::kAboutPage, -1);
-  m_aboutPanel = m_about.panel;
-  m_image = m_about.of(layout::Role::Icon, layout::kAboutPage);
   m_link = m_about.of(layout::Role::WebLink, layout::kAboutPage);
   SetWindowSubclass(m_link, &TMainForm::LinkProc, 0, reinterpret_cast<DWORD_PTR>(this));
   showPage(layout::kAboutTab);
@@ -525,7 +523,7 @@ void TMainForm::showPage(int index) {
   if (static_cast<int>(SendMessageW(m_pages, TCM_GETCURSEL, 0, 0)) != index) {
     SendMessageW(m_pages, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
-  HWND shown = index == layout::kAboutTab ? m_aboutPanel : m_converterPages.at(index - 1).panel;
+  HWND shown = index == layout::kAboutTab ? m_about.panel : m_converterPages.at(index - 1).panel;
   ShowWindow(shown, SW_SHOW);
   const HWND focus = GetFocus();
   const auto hide = [&](HWND panel) {
@@ -534,7 +532,7 @@ void TMainForm::showPage(int index) {
     if (focus && IsChild(panel, focus)) SetFocus(m_pages);
     ShowWindow(panel, SW_HIDE);
   };
-  hide(m_aboutPanel);
+  hide(m_about.panel);
   for (const ConverterPage& page : m_converterPages) hide(page.panel);
 }
 
@@ -746,7 +744,7 @@ LRESULT CALLBACK TMainForm::PanelProc(HWND window, UINT message, WPARAM w, LPARA
     try {
       // The pointer on the panel beside the link has left the link (Wine
       // does not always tell the link itself).
-      if (message == WM_MOUSEMOVE && window == form->m_aboutPanel && form->m_linkHover) {
+      if (message == WM_MOUSEMOVE && window == form->m_about.panel && form->m_linkHover) {
         form->m_linkHover = false;
         form->Label29MouseLeave(form->m_link);
       }

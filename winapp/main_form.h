@@ -185,8 +185,7 @@ class TMainForm {
   HWND m_window = nullptr;
   HWND m_pages = nullptr;
   PageWindows<std::size(layout::kAboutPage)> m_about;
-  HWND m_aboutPanel = nullptr;
-  HWND m_image = nullptr, m_link = nullptr;
+  HWND m_link = nullptr;
   std::array<ConverterPage, kPageCount> m_converterPages{};
   int m_dpi = USER_DEFAULT_SCREEN_DPI;
   int m_textHeight = layout::kWindowFont.textHeight;  // in the font at m_dpi
