@@ -67,8 +67,8 @@ bool KeyDown(int key) {
   return GetKeyState(key) < 0;
 }
 
-// The screen's device context, for measuring texts: one for all the texts
-// of a page.
+// The screen's device context, for measuring the window font and texts:
+// one for all the texts of a page.
 struct ScreenDc {
   HDC dc = GetDC(nullptr);
   ScreenDc() = default;
@@ -253,9 +253,9 @@ namespace {
 // character sets a Unicode program gets (and is a bitmap font that does not
 // scale); Tahoma, which Windows itself puts in its place for dialogs ("MS
 // Shell Dlg 2"), has the same text height and all the letters.
-const wchar_t* WindowFontFamily() {
-  return std::string_view(layout::kWindowFont.family) == "MS Sans Serif" ? L"Tahoma"
-                                                                           : nullptr;
+std::wstring WindowFontFamily() {
+  const std::string_view family = layout::kWindowFont.family;
+  return family == "MS Sans Serif" ? L"Tahoma" : WideFromUtf8(family);
 }
 
 }  // namespace
@@ -264,8 +264,7 @@ void TMainForm::makeFonts() {
   for (HFONT* font : {&m_font, &m_bold, &m_small, &m_underlined}) {
     if (*font) DeleteObject(*font);
   }
-  const std::wstring family =
-      WindowFontFamily() ? WindowFontFamily() : WideFromUtf8(layout::kWindowFont.family);
+  const std::wstring family = WindowFontFamily();
   const auto make = [&](const layout::Font& font, bool underline) {
     return CreateFontW(-layout::ScaledFontHeight(font.height, m_dpi), 0, 0, 0,
                        font.bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
@@ -277,12 +276,11 @@ void TMainForm::makeFonts() {
   m_small = make(layout::kSmall, false);
   m_underlined = make(layout::kRegular, true);
   // Every length scales with the text height of the window font as drawn.
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, m_font);
+  const ScreenDc screen;
+  HGDIOBJ old = SelectObject(screen.dc, m_font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  GetTextMetricsW(screen.dc, &metrics);
+  SelectObject(screen.dc, old);
   m_textHeight = metrics.tmHeight > 0 ? metrics.tmHeight : layout::kWindowFont.textHeight;
 }
 
