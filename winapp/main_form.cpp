@@ -57,6 +57,17 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+int SelectedIndex(HWND list) {
+  return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+}
+
+// The list's own exact search: whole text, letter case disregarded, from the top.
+int FindExact(HWND list, std::string_view name) {
+  const std::wstring wide = WideFromUtf8(name);
+  return static_cast<int>(SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
 bool HighContrast() {
   HIGHCONTRASTW contrast{sizeof(contrast), 0, nullptr};
   return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
@@ -114,24 +125,19 @@ std::string ConverterPage::secondUnitText() const {
 }
 
 int ConverterPage::firstUnitIndex() const {
-  return static_cast<int>(SendMessageW(firstList, CB_GETCURSEL, 0, 0));
+  return SelectedIndex(firstList);
 }
 
 int ConverterPage::secondUnitIndex() const {
-  return static_cast<int>(SendMessageW(secondList, CB_GETCURSEL, 0, 0));
+  return SelectedIndex(secondList);
 }
 
-// The list's own exact search: whole text, letter case disregarded, from the top.
 int ConverterPage::findInFirstUnits(std::string_view name) const {
-  const std::wstring wide = WideFromUtf8(name);
-  return static_cast<int>(SendMessageW(firstList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(wide.c_str())));
+  return FindExact(firstList, name);
 }
 
 int ConverterPage::findInSecondUnits(std::string_view name) const {
-  const std::wstring wide = WideFromUtf8(name);
-  return static_cast<int>(SendMessageW(secondList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(wide.c_str())));
+  return FindExact(secondList, name);
 }
 
 std::string ConverterPage::inputText() const {
@@ -645,7 +651,7 @@ bool TMainForm::typeAhead(HWND list, wchar_t typed) {
     if (entry.size() >= m_prefix.size() &&
         CompareStringOrdinal(entry.c_str(), static_cast<int>(m_prefix.size()), m_prefix.c_str(),
                              static_cast<int>(m_prefix.size()), TRUE) == CSTR_EQUAL) {
-      if (static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)) != i) {
+      if (SelectedIndex(list) != i) {
         SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, list, OBJID_CLIENT, CHILDID_SELF);
       }
