@@ -722,12 +722,22 @@ void TMainForm::Label29MouseLeave(HWND Sender) {
 
 // ---- messages -----------------------------------------------------------------
 
-LRESULT CALLBACK TMainForm::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+namespace {
+
+// The form that made the window (the main window or a panel), handed over
+// at its creation and kept in the window.
+TMainForm* FormOf(HWND window, UINT message, LPARAM l) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<TMainForm*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
-  auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return reinterpret_cast<TMainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+LRESULT CALLBACK TMainForm::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  TMainForm* const form = FormOf(window, message, l);
   if (!form) return DefWindowProcW(window, message, w, l);
   try {
     return form->handle(window, message, w, l);
@@ -739,11 +749,7 @@ LRESULT CALLBACK TMainForm::WindowProc(HWND window, UINT message, WPARAM w, LPAR
 }
 
 LRESULT CALLBACK TMainForm::PanelProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TMainForm*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  TMainForm* const form = FormOf(window, message, l);
   if (form) {
     try {
       // The pointer on the panel beside the link has left the link (Wine
