@@ -28,14 +28,15 @@
 #                            [--drawn N] [--startup-runs N]
 #
 # DIR (default build-windows) holds the cross build, a GoogleTest built with
-# the cross compiler, the Wine prefixes and a Polish glibc locale for Wine.
+# the cross compiler, the Wine prefixes and the Polish and American English
+# glibc locales for Wine.
 # PROGRAM: number_table and welmiar-cli of a native build; without them they
 # are built in DIR/native (welmiar-cli needs Qt), and so is render_icon
 # (app/tools), which draws the window's icon, when --icon-renderer does not
 # name one.  N: drawn values for each unit pair in the large batch; starts of
 # the window and of its floor for the start-up figures (3).
-# Wine runs headless in prefixes of its own: no display, no prompts, no
-# messages.
+# Wine runs headless in prefixes of its own: no display (but the window's
+# own Xvfb), no prompts, no messages.
 # Exits 77 with "skipped: ..." when the cross compiler or Wine is missing;
 # fails loudly when Wine is there but does not start.
 set -euo pipefail

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The identifiers of the window's controls: what a test tool or a screen
-// reader's scripts find them by, from the control's role in the layout.
-// None is IDOK or IDCANCEL, which the dialog keys send to the window.
+// What other programs find the window by: the class names of the window
+// and its panels, the identifiers of its controls, which a test tool or a
+// screen reader's scripts find them by, from the control's role in the
+// layout (none is IDOK or IDCANCEL, which the dialog keys send to the
+// window), and the mark of a second start's hand-over.
 #pragma once
 
 #include "layout/layout.h"

@@ -264,7 +264,7 @@ DWORD ExitCode(const Program& program, DWORD milliseconds = 10000) {
   return code;
 }
 
-// Shows tab `page` by Ctrl+Tab, with the focus on the tab row.
+// Shows tab `index` by Ctrl+Tab, with the focus on the tab row.
 bool ShowTab(Program& program, int index) {
   const int count = static_cast<int>(SendMessageW(program.tabs, TCM_GETITEMCOUNT, 0, 0));
   for (int i = 0; i < count && program.page() != index; ++i) {
@@ -637,7 +637,7 @@ void CheckBoxes(Program& program) {
           "the comma notice has no owner and the window stays enabled");
     // The window takes keys while the notice is open.
     Foreground(program);
-      Press(VK_TAB, {VK_CONTROL});
+    Press(VK_TAB, {VK_CONTROL});
     Check(WaitFor([&] { return program.page() == 2; }), "Ctrl+Tab works while the comma notice is open");
     Press(VK_TAB, {VK_CONTROL, VK_SHIFT});
     WaitFor([&] { return program.page() == 1; });

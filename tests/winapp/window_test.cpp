@@ -145,10 +145,6 @@ TEST_F(WindowTest, EveryControlIsPlacedAndLabelledAsTheLayoutSays) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The colours a label of a panel is drawn in.
 std::pair<COLORREF, COLORREF> LabelColours(HWND label) {
   HDC dc = GetDC(label);
