@@ -3,10 +3,11 @@
 // Writes the web page's HTML from the window's layout (layout/layout.h) and
 // the pages' units (tables/pages.h): every tab, page, label, list, edit,
 // spinner and button as native form controls under their designer names,
-// with their texts and start values, and the CSS that puts each where the
-// layout says, followed by page.css.  The page is complete before any
-// script runs, so the browser paints the window at once; the script
-// (page.js) only brings it to life.
+// with their texts and start values, and the CSS: the pages' colours and
+// page.css, then the places the layout gives each control where the window
+// fits the screen, and phone.css where it does not.  The page is complete
+// before any script runs, so the browser paints the window at once; the
+// script (page.js) only brings it to life.
 //
 //   page_generator PAGE_CSS PHONE_CSS HTML [MANIFEST]
 //
@@ -15,9 +16,9 @@
 // Writes the page to HTML and, given MANIFEST, the web app manifest there.
 // The file names of the scripts, the manifest and the icons are left as
 // @MODULE_SCRIPT@, @PAGE_SCRIPT@, @MANIFEST@, @ICON_SVG@ and @ICON_192@, for
-// the folder's assembly to fill in with the names it gives them.  Without MANIFEST the page has no
-// script and no manifest: the same page as text alone, which the start-up benchmark loads for
-// comparison.
+// the folder's assembly to fill in with the names it gives them.  Without
+// MANIFEST the page has no script and no manifest: the same page as text
+// alone, which the start-up benchmark loads for comparison.
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -210,7 +211,7 @@ void WriteConverterPage(std::ostream& out, const PageDescription& page) {
     const char* cls = RoleClass(c.role);
     switch (c.kind) {
       case Kind::Label: {
-        // The control it names is the next one of the layout (see layout.h).
+        // The control it names: the one whose labelledBy is this label.
         const Control* named = nullptr;
         for (const Control& other : kConverterPage) {
           if (other.labelledBy == c.role) named = &other;
@@ -221,7 +222,8 @@ void WriteConverterPage(std::ostream& out, const PageDescription& page) {
         break;
       }
       case Kind::DropDownList: {
-        const int start = c.role == Role::FirstUnitList ? page.firstStartIndex : page.secondStartIndex;
+        const int start =
+            c.role == Role::FirstUnitList ? page.firstStartIndex : page.secondStartIndex;
         out << "<select id=\"" << id << "\" class=\"" << cls << "\">";
         int i = 0;
         for (const char* entry : page.entries()) {
@@ -234,8 +236,7 @@ void WriteConverterPage(std::ostream& out, const PageDescription& page) {
       }
       case Kind::Edit:
         out << "<input id=\"" << id << "\" class=\"" << cls << "\" value=\"" << Escaped(c.text)
-            << "\" spellcheck=\"false\"" << (c.readOnly ? " readonly" : "")
-            << ">\n";
+            << "\" spellcheck=\"false\"" << (c.readOnly ? " readonly" : "") << ">\n";
         break;
       case Kind::Spinner: {
         const char* buddy = DesignerName(page, c.buddy);

@@ -207,10 +207,11 @@ SeparatorLocaleReader::Parse SeparatorLocaleReader::parse(std::string_view text,
 #ifdef __EMSCRIPTEN__
   // emscripten's libc++ reads no floating point with from_chars; its C
   // library's strtod rounds correctly too, and knows no other decimal point
-  // than ".", whatever the locale.
+  // than ".", whatever the locale.  A value beyond the range comes back as
+  // infinity or 0, which the checks below take as from_chars's error.
   char* end = nullptr;
   d = std::strtod(plain.c_str(), &end);
-  const std::errc error = std::isinf(d) ? std::errc::result_out_of_range : std::errc();
+  const std::errc error{};
 #else
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), d);
 #endif

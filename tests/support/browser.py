@@ -13,6 +13,7 @@ runs without its sandbox only as root, where it would not start otherwise.
 import functools
 import gzip
 import http.server
+import io
 import os
 import shutil
 import socketserver
@@ -62,7 +63,7 @@ class FolderServer:
                 self.send_header("Content-Encoding", "gzip")
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
-                return _Body(body)
+                return io.BytesIO(body)
 
             def copyfile(self, source, outputfile):
                 data = source.read()
@@ -83,17 +84,6 @@ class FolderServer:
         """Cuts the network: the port closes, every later request fails."""
         self._httpd.shutdown()
         self._httpd.server_close()
-
-
-class _Body:
-    def __init__(self, data):
-        self._data = data
-
-    def read(self):
-        return self._data
-
-    def close(self):
-        pass
 
 
 def missing():
