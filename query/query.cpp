@@ -20,20 +20,7 @@ namespace welmiar::query {
 
 namespace {
 
-constexpr std::string_view kArrow = "\xE2\x86\x92";               // →
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
-constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
-
-// The bytes of the blank that starts `text`: a space, a tab, a no-break
-// space or a narrow no-break space (both of which group thousands); 0 when
-// `text` starts with anything else.
-std::size_t BlankAt(std::string_view text) {
-  if (text.empty()) return 0;
-  if (text[0] == ' ' || text[0] == '\t') return 1;
-  if (text.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
-  if (text.starts_with(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
-  return 0;
-}
+constexpr std::string_view kArrow = "\xE2\x86\x92";  // →
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;

@@ -53,13 +53,14 @@ struct Query {
 
 // Reads a query with the given separator settings and unit names.  The text
 // is read in NFC (query/nfc.h), so that letters typed with combining marks
-// read as the composed ones.  Words are separated by spaces or tabs; "->"
-// and "→" also stand on their own between words.  The first word is the
-// value; the rest splits into FROM and TO, with or without a connecting word
-// between them.  Every split is tried, since unit names hold spaces and even
-// connecting words ("kilometr na godzinę"); the query is Ok when exactly one
-// pair of units comes out of them, where splits into names found whole come
-// before those that need the beginning of a name.
+// read as the composed ones.  Words are separated by blanks (BlankAt:
+// spaces, tabs, no-break spaces); "->" and "→" also stand on their own
+// between words.  The first word is the value; the rest splits into FROM
+// and TO, with or without a connecting word between them.  Every split is
+// tried, since unit names hold spaces and even connecting words ("kilometr
+// na godzinę"); the query is Ok when exactly one pair of units comes out of
+// them, where splits into names found whole come before those that need the
+// beginning of a name.
 //   "2,5 cal na cm"          -> value "2,5", Długość, cal -> centymetr
 //   "100 km/h w m/s"         -> Prędkość, kilometr na godzinę -> metr na sekundę
 //   "2.5 in to cm" (comma)   -> valueRead "2,5", separatorReplaced

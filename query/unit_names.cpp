@@ -137,15 +137,9 @@ std::string FoldName(std::string_view name) {
   bool space = false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
-    if (c == ' ' || c == '\t') {
+    if (const std::size_t blank = BlankAt(name.substr(i)); blank != 0) {
       space = !out.empty();
-      continue;
-    }
-    // The no-break spaces, which the query reader takes for blanks too.
-    if (const std::string_view rest = name.substr(i);
-        rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF")) {
-      space = !out.empty();
-      i += rest[0] == '\xC2' ? 1 : 2;
+      i += blank - 1;
       continue;
     }
     if (space) {

@@ -8,6 +8,7 @@
 // suggestions by spelling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -28,10 +29,25 @@ struct UnitRef {
   friend bool operator==(const UnitRef&, const UnitRef&) = default;
 };
 
+// The bytes of the blank that starts `text`: a space, a tab, a no-break
+// space or a narrow no-break space (both of which group thousands); 0 when
+// `text` starts with anything else.  The one rule for what separates words,
+// in a typed query and in a name (FoldName).  (Inline: the query reader asks
+// it of every byte of a query.)
+inline std::size_t BlankAt(std::string_view text) {
+  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
+  constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
+  if (text.empty()) return 0;
+  if (text[0] == ' ' || text[0] == '\t') return 1;
+  if (text.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
+  if (text.starts_with(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
+  return 0;
+}
+
 // Lower-case ASCII letters, the Polish letters without their marks
-// ("Ł" -> "l", "ż" -> "z"), runs of blanks (spaces, tabs, no-break and
-// narrow no-break spaces) as one space, none at either end.  Other bytes
-// are kept.  "Mila  Lądowa " and "mila\u00A0lądowa" -> "mila ladowa".
+// ("Ł" -> "l", "ż" -> "z"), runs of blanks (BlankAt) as one space, none at
+// either end.  Other bytes are kept.  "Mila  Lądowa " and
+// "mila\u00A0lądowa" -> "mila ladowa".
 std::string FoldName(std::string_view name);
 
 struct NameMatch {
