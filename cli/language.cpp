@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Welmiar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where gettext is on, the command line's messages from its catalogue: only
-// LC_MESSAGES comes from the environment, and the catalogue beside the
-// program comes before the installed one.
+// Where gettext is on, the command line's messages from its catalogue:
+// LC_MESSAGES and LC_CTYPE come from the environment, the other categories
+// stay "C", and the catalogue beside the program comes before the installed
+// one.
 #include "cli/language.h"
 
 #if WELMIAR_NLS

@@ -14,9 +14,10 @@ inline constexpr char kTextDomain[] = "welmiar";
 // library's own texts in them (the reasons of strerror) keep their letters:
 // LC_MESSAGES and LC_CTYPE are set from the environment, and every message
 // is UTF-8.  The numbers keep following the regional settings, and the C
-// library's other categories stay "C".  The catalogue is looked for beside the program first
-// (<bin>/../share/locale, so that a program in its build folder or moved with
-// its share/ folder finds its own), then in the installed locale folder.
+// library's other categories stay "C".  The catalogue is looked for beside
+// the program first (<bin>/../share/locale, so that a program in its build
+// folder or moved with its share/ folder finds its own), then in the
+// installed locale folder.
 // Does nothing in a build without gettext, whose messages stay English.
 void UseUserLanguage();
 

@@ -54,8 +54,6 @@ QRect Rect(const layout::Box& box) {
   return {box.left, box.top, box.width, box.height};
 }
 
-const QSize kClientArea(layout::kClientArea.width, layout::kClientArea.height);
-
 // Visible message boxes, newest last.
 QList<QMessageBox*> VisibleMessageBoxes() {
   QList<QMessageBox*> boxes;
@@ -166,7 +164,7 @@ class WindowTest : public QObject {
     const QString dir = QStringLiteral(WELMIAR_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(dir));
     const QPixmap shot = m_form->grab();
-    QCOMPARE(shot.deviceIndependentSize(), QSizeF(kClientArea));
+    QCOMPARE(shot.deviceIndependentSize(), QSizeF(TMainForm::kClientSize));
     QVERIFY(shot.save(dir + "/" + name + ScaleSuffix(shot) + ".png"));
   }
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -255,12 +253,13 @@ class WindowTest : public QObject {
     const QList<QRect> placesBefore = places();
     const QColor ground = m_form->palette().color(QPalette::Window);
     const auto checkLarger = [&](const QString& how) {
-      QVERIFY2(m_form->width() > kClientArea.width() && m_form->height() > kClientArea.height(),
+      QVERIFY2(m_form->width() > TMainForm::kClientSize.width() &&
+                   m_form->height() > TMainForm::kClientSize.height(),
                qPrintable(how));
       QCOMPARE(places(), placesBefore);
       const QImage shot = m_form->grab().toImage();
       const qreal ratio = shot.devicePixelRatio();
-      const QRect client(QPoint(0, 0), kClientArea * ratio);
+      const QRect client(QPoint(0, 0), TMainForm::kClientSize * ratio);
       QVERIFY2(shot.copy(client) == before, qPrintable(how + ": client area drawn differently"));
       int off = 0;
       for (int y = 0; y < shot.height(); ++y) {
@@ -279,8 +278,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE(m_form->size(), QSize(900, 500));
     checkLarger(QStringLiteral("tiled"));
     if (QTest::currentTestFailed()) return;
-    window->resize(kClientArea);
-    QTRY_COMPARE(m_form->size(), kClientArea);
+    window->resize(TMainForm::kClientSize);
+    QTRY_COMPARE(m_form->size(), TMainForm::kClientSize);
 
     // The states as the window system gives them.  Each request is followed
     // by the platform's report of the new state, delivered before the next.
@@ -299,9 +298,9 @@ class WindowTest : public QObject {
       window->setWindowStates(Qt::WindowNoState);
       QCoreApplication::processEvents();
       QCOMPARE(m_form->windowState(), Qt::WindowStates(Qt::WindowNoState));
-      QCOMPARE(m_form->size(), kClientArea);
-      QCOMPARE(m_form->minimumSize(), kClientArea);
-      QCOMPARE(m_form->maximumSize(), kClientArea);
+      QCOMPARE(m_form->size(), TMainForm::kClientSize);
+      QCOMPARE(m_form->minimumSize(), TMainForm::kClientSize);
+      QCOMPARE(m_form->maximumSize(), TMainForm::kClientSize);
       QCOMPARE(places(), placesBefore);
     }
   }
