@@ -6,13 +6,13 @@
 # problem on standard error and goes on; finish WHAT DONE ends the script,
 # with status 1 and the number of problems found in WHAT, or with DONE.
 # The checks run under C.UTF-8, none of the caller's language settings
-# (use_settings of the end-to-end scripts' prologue, whose other parts they
-# do without: they go on after a failure).
+# (use_settings of the end-to-end scripts' prologue), in its strict mode
+# without -e and with the fail below instead of its own: they go on after a
+# failure.
 # shellcheck source=../support/e2e.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 use_settings C.UTF-8
 set +e
-set -uo pipefail
 errors=0
 fail() {
   echo "FAIL: $*" >&2
