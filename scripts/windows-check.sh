@@ -324,7 +324,10 @@ windows_path() {
   local path="$1"
   echo "Z:${path//\//\\}"
 }
+# -k only asks the server to go; -w waits until it has, so that the new one
+# does not meet the old one's last programs.
 WINEPREFIX="$prefix_pl" wineserver -k 2>/dev/null || true
+WINEPREFIX="$prefix_pl" wineserver -w 2>/dev/null || true
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$report/display" 2>"$report/xvfb.log" &
 xvfb=$!
 stop_all() {
@@ -348,9 +351,30 @@ desktop_settings() {
 in_window_prefix() {
   env DISPLAY=":$(cat "$report/display")" WINEPREFIX="$prefix_pl" LC_ALL=pl_PL.UTF-8 "$@"
 }
+# The desktop's settings go in with regedit.  Now and then Wine fails to
+# start a program at all ("ShellExecuteEx failed"), seen with the first
+# program of the server started anew: regedit is tried up to three times,
+# the later tries on a server started anew again and with Wine's error
+# messages on, and every failed try is shown.
+desktop_settings_in() {
+  local try log="$report/regedit.log"
+  for try in 1 2 3; do
+    if in_window_prefix env WINEDEBUG="$([ "$try" = 1 ] && echo -all || echo err+all)" \
+         timeout 60 wine regedit /S "$(windows_path "$1")" >"$log" 2>&1; then
+      return 0
+    fi
+    echo "Wine: regedit of $(basename "$1") failed (try $try of 3):" >&2
+    tail -20 "$log" >&2
+    in_window_prefix wineserver -k 2>/dev/null || true
+    in_window_prefix wineserver -w 2>/dev/null || true
+    in_window_prefix wineserver -p
+  done
+  return 1
+}
 desktop_settings 96 >"$report/desktop.reg"
 in_window_prefix wineserver -p
-in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"
+desktop_settings_in "$report/desktop.reg" ||
+  { echo "FAILED: the desktop's settings do not go into the Wine prefix" >&2; exit 1; }
 # The window in a test program's own process first, then from outside.
 if in_window_prefix timeout 120 wine "$dir/core/tests/winapp/window_test.exe" --gtest_brief=1 \
      >"$report/window_test.log" 2>&1; then
@@ -395,12 +419,14 @@ in_window_prefix timeout 300 wine "$driver" --startup "$startup_runs" "$(windows
   "$(windows_path "$dir/core/winapp/welmiar_floor_window.exe")" ||
   { echo "FAILED: the start-up figures" >&2; failed=1; }
 begin=$(date +%s%N)
-in_window_prefix wine "$driver" --record NUL nothing
+in_window_prefix wine "$driver" --record NUL nothing ||
+  { echo "FAILED: a program that does nothing, under Wine" >&2; failed=1; }
 echo "start-up: a program that does nothing, from Linux through Wine: $((($(date +%s%N) - begin) / 1000000)) ms"
 
 # The window at 144 pixels per inch.
 desktop_settings 144 >"$report/desktop.reg"
-in_window_prefix timeout 60 wine regedit /S "$(windows_path "$report/desktop.reg")"
+desktop_settings_in "$report/desktop.reg" ||
+  { echo "FAILED: the desktop's settings do not go into the Wine prefix" >&2; exit 1; }
 in_window_prefix timeout 120 wine "$driver" --screenshots "$(windows_path "$window_exe")" \
   "$(windows_path "$report")" -144dpi >"$report/screenshots.log" 2>&1 ||
   { echo "FAILED: screenshots at 144 pixels per inch:" >&2; cat "$report/screenshots.log" >&2; failed=1; }
